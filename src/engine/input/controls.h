@@ -1,0 +1,25 @@
+#pragma once
+
+// Keys by their place on a US keyboard, so that W, A, S and D lie under the same fingers in every layout.
+// clang-format off
+enum class EKey {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
+    Return, Escape, Backspace, Tab, Space,
+    Home, PageUp, Delete, End, PageDown, Right, Left, Down, Up,
+    LeftControl, LeftShift, LeftAlt, RightControl, RightShift, RightAlt,
+    Back,  // the back key of a phone or tablet
+};
+
+enum class EMouseButton { Left, Right, Middle };
+
+// The four face buttons go by compass point, whatever is printed on them.
+enum class EPadButton {
+    South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    Up, Down, Left, Right,
+};
+// clang-format on
+
+// Right and up are positive.
+enum class EPadAxis { LeftX, LeftY, RightX, RightY };
