@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class SceneObject;
+
+enum class PlaybackState { Stopped, Playing, Stopping };
+enum class StopMode { AllowFadeOut, Immediate };
+
+// A handle to one use of a sound event, made by Audio::CreateInstance. Copies name the same instance, and every call
+// on an invalid handle does nothing. Dropping the handle does not stop the sound.
+//
+// Music plays on across scene loads. Any other loop, and a snapshot, stops when the scene in which it was started is
+// unloaded or the object that it follows is destroyed.
+class SoundInstance {
+public:
+    SoundInstance() = default;
+
+    // False for an empty handle, and once the instance is both released and stopped.
+    bool IsValid() const;
+    PlaybackState State() const;
+
+    // Plays from the beginning, also when it is playing already.
+    void Start() const;
+    void Stop(StopMode mode = StopMode::AllowFadeOut) const;
+    // Gives the instance up. It plays on, and is gone as soon as it has stopped.
+    void Release() const;
+
+    bool IsPaused() const;
+    void SetPaused(bool paused) const;
+
+    void SetPosition(Vec2 position) const;
+    void AttachTo(Ref<SceneObject> target) const;
+
+    bool operator==(const SoundInstance&) const = default;
+
+private:
+    friend class AudioSystem;
+    explicit SoundInstance(uint64_t id) : _id(id) {}
+
+    uint64_t _id = 0;  // Never reused.
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/named_enum.h"
+#include "engine/system/pending.h"
+
+NAMED_ENUM(SlotStatus, Ok, SlotConflict, UnknownSlotId, InvalidSlotId, NoProfile, IoError);
+NAMED_ENUM(ConflictResolution, KeepLocal, KeepRemote);
+
+struct SlotConflict {
+    std::string local;
+    std::string remote;
+};
+
+struct SlotResult {
+    SlotStatus status = SlotStatus::Ok;
+    // From ListIds.
+    std::vector<std::string> slotIds = {};
+    // From a Read that is Ok. A slot that was never written reads as UnknownSlotId.
+    std::optional<std::string> content = {};
+    // With the status SlotConflict.
+    std::optional<SlotConflict> conflict = {};
+};
+
+// The current profile's save slots in the publisher's cloud, which is a folder that several homes can share. Each
+// call does its work at once, so that quitting cannot lose it, and is answered on the next frame.
+//
+// A home remembers which revision of a slot it last saw, and writing over any other is a conflict. Content that could
+// not be sent, for a conflict or an error, waits in the home: the next Read sends it, or reports the conflict again.
+namespace CloudSlots {
+Pending<SlotResult> ListIds();
+Pending<SlotResult> Read(const std::string& slotId);
+Pending<SlotResult> Write(const std::string& slotId, const std::string& content);
+Pending<SlotResult> ResolveConflict(const std::string& slotId, ConflictResolution resolution);
+Pending<SlotResult> Delete(const std::string& slotId);
+}  // namespace CloudSlots
