@@ -20,15 +20,8 @@ void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-[[noreturn]] void Damaged(const std::filesystem::path& file) {
-    throw std::runtime_error(file.string() + " is damaged; build again to cook it");
-}
-
-size_t PixelCount(const Shape& shape) {
-    const size_t full = static_cast<size_t>(Padded(shape.pixelWidth)) * Padded(shape.pixelHeight);
-    size_t count = 0;
-    for (int level = 0; level < Levels; ++level) count += full >> (2 * level);
-    return count;
+[[noreturn]] void Damaged(const std::string& file) {
+    throw std::runtime_error(file + " is damaged; build again to cook it");
 }
 
 // Two channels at a time, each with a spare byte to carry into.
@@ -67,6 +60,13 @@ std::string Compress(const std::vector<uint32_t>& pixels) {
 
 }  // namespace
 
+size_t PixelCount(const Shape& shape) {
+    const size_t full = static_cast<size_t>(Padded(shape.pixelWidth)) * Padded(shape.pixelHeight);
+    size_t count = 0;
+    for (int level = 0; level < Levels; ++level) count += full >> (2 * level);
+    return count;
+}
+
 std::string Encode(std::span<const Picture> pictures) {
     size_t tableSize = 2 * sizeof(uint32_t);
     for (const Picture& picture : pictures) tableSize += sizeof(Row) + picture.name.size();
@@ -84,7 +84,7 @@ std::string Encode(std::span<const Picture> pictures) {
     return table + pixels;
 }
 
-std::vector<Entry> ReadTable(const std::filesystem::path& file) {
+std::vector<Entry> ReadTable(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     const auto read = [&](void* to, size_t size) {
         if (!in.read(static_cast<char*>(to), static_cast<std::streamsize>(size))) Damaged(file);
@@ -105,7 +105,7 @@ std::vector<Entry> ReadTable(const std::filesystem::path& file) {
     return entries;
 }
 
-std::vector<uint32_t> ReadPixels(const std::filesystem::path& file, const Entry& entry) {
+std::vector<uint32_t> ReadPixels(const std::string& file, const Entry& entry) {
     std::ifstream in(file, std::ios::binary);
     std::string packed(entry.size, '\0');
     if (!in.seekg(entry.offset).read(packed.data(), entry.size)) Damaged(file);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,10 +37,13 @@ struct Picture {
     std::vector<uint32_t> pixels;  // Full size, without margin.
 };
 
+// Of all levels, with their margins.
+size_t PixelCount(const Shape& shape);
+
 std::string Encode(std::span<const Picture> pictures);
 
 // Both throw on a damaged file. The pixels come padded, level after level.
-std::vector<Entry> ReadTable(const std::filesystem::path& file);
-std::vector<uint32_t> ReadPixels(const std::filesystem::path& file, const Entry& entry);
+std::vector<Entry> ReadTable(const std::string& file);
+std::vector<uint32_t> ReadPixels(const std::string& file, const Entry& entry);
 
 }  // namespace SpriteFile

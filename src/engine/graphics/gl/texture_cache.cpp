@@ -1,0 +1,134 @@
+#include "engine/graphics/gl/texture_cache.h"
+
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_file.h"
+#include "engine/graphics/texture.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr size_t UsualPageLimit = 2;  // 21 MB each. Beyond it the atlas starts afresh with what is still being drawn.
+constexpr int LargestPackedArea = 640 * 640;
+constexpr int BackdropIdleFrames = 120;
+constexpr int WhiteSize = SpriteFile::Padded(1);  // A white square opens every page, so plain quads split no batch.
+
+void UploadLevels(int x, int y, int width, int height, const uint32_t* pixels) {
+    for (int level = 0; level < SpriteFile::Levels; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, width >> level, height >> level, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
+        pixels += (width >> level) * (height >> level);
+    }
+}
+
+}  // namespace
+
+GLuint CreateTexture(int width, int height, int levels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+TextureCache::TextureCache() : _pageLimit(UsualPageLimit) {}
+
+TextureCache::~TextureCache() {
+    DropPages();
+    for (auto& [sprite, backdrop] : _backdrops) glDeleteTextures(1, &backdrop.region.texture);
+    for (auto& [texture, upload] : _uploads) glDeleteTextures(1, &upload.texture);
+}
+
+Region TextureCache::Find(const Sprite& sprite) {
+    if (const auto packed = _packed.find(sprite.Id()); packed != _packed.end()) return packed->second;
+    if (const auto backdrop = _backdrops.find(sprite.Id()); backdrop != _backdrops.end()) {
+        backdrop->second.lastFrame = _frame;
+        return backdrop->second.region;
+    }
+
+    const std::vector<uint32_t> pixels = sprite.LoadPixels();
+    const SpriteFile::Shape& shape = sprite.Shape();
+    const int width = SpriteFile::Padded(shape.pixelWidth), height = SpriteFile::Padded(shape.pixelHeight);
+    const bool packs = width * height <= LargestPackedArea && std::max(width, height) <= PageSize / 2;
+    const Spot spot = packs ? Reserve(width, height) : Spot{CreateTexture(width, height, SpriteFile::Levels), 0, 0};
+    glBindTexture(GL_TEXTURE_2D, spot.texture);
+    UploadLevels(spot.x, spot.y, width, height, pixels.data());
+
+    const float across = packs ? PageSize : width, down = packs ? PageSize : height;
+    const Region region{spot.texture, (spot.x + SpriteFile::Margin) / across, (spot.y + SpriteFile::Margin) / down,
+                        shape.pixelWidth / across, shape.pixelHeight / down};
+    if (packs)
+        _packed[sprite.Id()] = region;
+    else
+        _backdrops[sprite.Id()] = {region, _frame};
+    return region;
+}
+
+Region TextureCache::Find(const std::shared_ptr<const Texture>& texture) {
+    Upload& upload = _uploads[texture.get()];
+    if (upload.source.expired()) {
+        glDeleteTextures(1, &upload.texture);
+        upload = {texture, CreateTexture(texture->width, texture->height, 1)};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture->pixels.data());
+    }
+    return {upload.texture};
+}
+
+Region TextureCache::White(GLuint preferredPage) {
+    if (_pages.empty()) AddPage();
+    const bool isPage = std::ranges::find(_pages, preferredPage, &Page::texture) != _pages.end();
+    constexpr float Middle = WhiteSize / 2.0f / PageSize;
+    return {isPage ? preferredPage : _pages.front().texture, Middle, Middle, 0, 0};
+}
+
+TextureCache::Spot TextureCache::Reserve(int width, int height) {
+    for (Page& page : _pages)
+        for (Shelf& shelf : page.shelves)
+            if (height <= shelf.height && height * 3 >= shelf.height * 2 && shelf.used + width <= PageSize) {
+                shelf.used += width;
+                return {page.texture, shelf.used - width, shelf.top};
+            }
+    for (Page& page : _pages)
+        if (const int top = page.shelves.back().top + page.shelves.back().height; top + height <= PageSize) {
+            page.shelves.push_back({top, height, width});
+            return {page.texture, 0, top};
+        }
+    AddPage();
+    return Reserve(width, height);
+}
+
+void TextureCache::AddPage() {
+    _pages.push_back({CreateTexture(PageSize, PageSize, SpriteFile::Levels), {{0, WhiteSize, WhiteSize}}});
+    const std::vector<uint32_t> white(2 * WhiteSize * WhiteSize, 0xffffffff);
+    UploadLevels(0, 0, WhiteSize, WhiteSize, white.data());
+}
+
+void TextureCache::DropPages() {
+    for (Page& page : _pages) glDeleteTextures(1, &page.texture);
+    _pages.clear();
+    _packed.clear();
+}
+
+void TextureCache::EndFrame() {
+    // A scene that fills the usual pages by itself gets room to grow instead of being repacked every frame.
+    if (_justRepacked) _pageLimit = std::max(UsualPageLimit, _pages.size() + 1);
+    _justRepacked = _pages.size() > _pageLimit;
+    if (_justRepacked) DropPages();
+
+    ++_frame;
+    std::erase_if(_backdrops, [this](auto& entry) {
+        const bool idle = _frame - entry.second.lastFrame > BackdropIdleFrames;
+        if (idle) glDeleteTextures(1, &entry.second.region.texture);
+        return idle;
+    });
+    std::erase_if(_uploads, [](auto& entry) {
+        const bool gone = entry.second.source.expired();
+        if (gone) glDeleteTextures(1, &entry.second.texture);
+        return gone;
+    });
+}

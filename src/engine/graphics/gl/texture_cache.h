@@ -1,0 +1,75 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+class Sprite;
+struct Texture;
+
+// Where a picture lies on the device: its texture, and its left, top, width and height in texture coordinates.
+struct Region {
+    GLuint texture = 0;
+    float u = 0, v = 0, width = 1, height = 1;
+
+    bool operator==(const Region&) const = default;
+};
+
+// Holds on the device what is being drawn, and nothing else. A sprite is packed into an atlas page when it is first
+// drawn, so the sprites of one scene share a page or two whichever files they came from. Backdrops and run-time
+// textures get textures of their own, which go when they fall out of use.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // These may change the texture binding.
+    Region Find(const Sprite& sprite);
+    Region Find(const std::shared_ptr<const Texture>& texture);
+    Region White(GLuint preferredPage);
+
+    // Regions found earlier are void afterwards.
+    void EndFrame();
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct Page {
+        GLuint texture;
+        std::vector<Shelf> shelves;
+    };
+    struct Spot {
+        GLuint texture;
+        int x, y;
+    };
+    struct Backdrop {
+        Region region;
+        int lastFrame;
+    };
+    struct Upload {
+        std::weak_ptr<const Texture> source;  // Also keeps the key's address from being reused.
+        GLuint texture;
+    };
+
+    Spot Reserve(int width, int height);
+    void AddPage();
+    void DropPages();
+
+    std::vector<Page> _pages;
+    size_t _pageLimit;
+    bool _justRepacked = false;
+    int _frame = 0;
+    std::unordered_map<ObjectId, Region> _packed;
+    std::unordered_map<ObjectId, Backdrop> _backdrops;
+    std::unordered_map<const Texture*, Upload> _uploads;
+};
+
+// A new RGBA texture with clamped edges and smooth filtering, left bound.
+GLuint CreateTexture(int width, int height, int levels);

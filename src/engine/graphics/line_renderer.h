@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/renderer.h"
+
+class Sprite;
+
+// A straight band between two points: plain, or a sprite stretched or repeated along it.
+class LineRenderer : public Renderer {
+public:
+    static void Describe(TypeInfo<LineRenderer>& type);
+
+    // The points are in the world, unless "worldSpace" is off.
+    Vec3 GetPosition(int index) const { return _points.at(index); }
+    void SetPosition(int index, Vec3 point) { _points.at(index) = point; }
+    void SetPositions(const std::array<Vec3, 2>& points) { _points = points; }
+    float Width() const { return _width; }
+    void SetWidth(float width) { _width = width; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    Rect WorldBounds() const override;
+    void Draw(SpriteBatch& batch) override;
+
+private:
+    Vec2 WorldPoint(int index) const;
+
+    std::array<Vec3, 2> _points{};
+    bool _worldSpace = true;
+    float _width = 0.1f;
+    Color _color;
+    float _endAlpha = 1;  // The colour's alpha is multiplied by this at the second point.
+    Ref<Sprite> _sprite;
+    bool _tiled = false;
+    float _scrollSpeed = 0;  // Units a second that the tiles run toward the second point.
+};

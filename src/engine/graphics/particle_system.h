@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/named_enum.h"
+#include "engine/graphics/renderer.h"
+
+class Sprite;
+
+// Whether particles are left behind in the world or move with their emitter.
+NAMED_ENUM(EParticleSpace, World, Local);
+
+// Emits, moves and draws short-lived sprites; docs/art.md lists its settings. It draws its own random numbers, so
+// decoration never changes the course of a game.
+//
+// Play, Stop, Clear and IsAlive also cover the systems on the object's descendants.
+class ParticleSystem : public Renderer {
+public:
+    // Each particle draws its own value. In content: a number, or [min, max].
+    struct Range {
+        float min = 0, max = 0;
+    };
+
+    static void Describe(TypeInfo<ParticleSystem>& type);
+
+    // Starts emitting from the beginning; one that is emitting already goes on.
+    void Play();
+    // Stops emitting. The particles that are out live on.
+    void Stop();
+    void Clear();
+    // Whether it is emitting or has particles left.
+    bool IsAlive() const;
+    bool IsEmitting() const { return _isEmitting; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // Seconds of emission in one round.
+    float Duration() const { return _duration; }
+    // Moves to a time of the emission; at 0 the burst comes again.
+    void SetTime(float seconds);
+
+    // Replaces the first of its sprites, also on the particles that are out.
+    void SetSprite(Ref<Sprite> sprite);
+    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetColor(Color color) { _color = color; }
+    // Particles from now on move with this object, whatever the space.
+    void SetCustomSpace(Ref<SceneObject> space);
+
+    Rect WorldBounds() const override;
+    void Draw(SpriteBatch& batch) override;
+
+private:
+    // How it was born. The rest follows from its age, so a frame that is not drawn only has to count time.
+    struct Particle {
+        Vec2 origin, velocity;
+        float age, life, size, scale, angle, spin;
+        int sprite;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    template <class Visit>
+    static void ForFamily(const SceneObject& object, const Visit& visit);
+    void Begin();
+    void Emit(float seconds);
+    void Spawn(Vec2 worldShift);
+    const SceneObject* Space() const;
+    Vec2 PositionOf(const Particle& particle) const;
+    const Sprite* SpriteOf(const Particle& particle) const;
+    float ScaleOf(const Particle& particle, const Sprite& sprite) const;
+
+    std::vector<Ref<Sprite>> _sprites;
+    bool _flipbook = false;
+    bool _playOnEnable = true;
+    bool _loop = false;
+    bool _unscaledTime = false;
+    float _delay = 0;
+    float _duration = 0;
+    int _burst = 0;
+    float _rate = 0;
+    float _ratePerUnit = 0;
+    int _maxParticles = 300;
+    EParticleSpace _space = EParticleSpace::World;
+    Range _radius;
+    Vec2 _box{0, 0};
+    float _direction = 0;
+    float _spread = 360;
+    Range _life{0.5f, 0.5f};
+    Range _speed;
+    std::optional<Range> _size;
+    Range _angle;
+    Range _spin;
+    bool _alignToMotion = false;
+    Vec2 _gravity{0, 0};
+    float _drag = 0;
+    Color _color;
+    std::vector<Color> _colorOverLife;
+    std::vector<float> _sizeOverLife;
+    bool _flipX = false;
+
+    Ref<SceneObject> _customSpace;
+    std::vector<Particle> _particles;
+    bool _isEmitting = false;
+    bool _burstIsDue = false;
+    float _time = 0;
+    float _owed = 0;  // The fraction of a particle carried to the next frame.
+    std::optional<Vec2> _lastPosition;
+};

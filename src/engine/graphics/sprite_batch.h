@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class Material;
+class Sprite;
+struct Texture;
+
+// Everything on screen is a quad that passed through here. Quads appear in the order given, and neighbours that share
+// an atlas page, a clip rectangle and their material's effects become one draw call; tint, transform and additive
+// blending never split one. y is up everywhere. A null sprite is plain white.
+//
+// Before each renderer draws, the transform is the identity, and there is no material and no clip.
+class SpriteBatch {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;  // Within the sprite: (0, 0) is its bottom left, (1, 1) its top right.
+        Color color;
+    };
+    using Quad = std::array<Vertex, 4>;  // Round its edge; repeat the last corner for a triangle.
+
+    SpriteBatch();  // Needs the window's GL context.
+    ~SpriteBatch();
+
+    // From the coordinates of what is drawn next to world units, or to pixels for an overlay.
+    void SetTransform(const Affine& localToWorld);
+    void SetMaterial(const Material* material);
+    // In screen pixels from the bottom left.
+    void SetClip(const std::optional<Rect>& pixels);
+
+    void Draw(const Sprite* sprite, const Quad& quad);
+    void Draw(const Sprite* sprite, const Rect& area, const Color& tint, const Rect& uv = {0, 0, 1, 1});
+    void Draw(const std::shared_ptr<const Texture>& texture, const Quad& quad);
+    void Draw(const std::shared_ptr<const Texture>& texture, const Rect& area, const Color& tint);
+
+    // Keeps the sprite's border unstretched, each of its SVG pixels `pixelSize` wide; a small area shrinks the border.
+    void DrawSliced(const Sprite& sprite, const Rect& area, const Color& tint, float pixelSize, bool fillCenter = true);
+    // Repeats the sprite from the area's bottom left, cutting the last row and column.
+    void DrawTiled(const Sprite& sprite, const Rect& area, const Color& tint, float pixelSize);
+
+    // The part of the world (or, for an overlay, of the screen) that shows; large renderers skip the rest.
+    const Rect& Visible() const { return _visible; }
+
+    // For whoever runs the frame. `time` moves the shine.
+    void BeginFrame(int width, int height, const Color& background, float time);
+    // `view` takes the screen, from -1 to 1 both ways, to the world.
+    void SetView(const Affine& view);
+    void ResetState();
+    void ApplyScreenEffect(const Material& material);  // To all that was drawn so far.
+    void EndFrame();
+    int DrawCalls() const;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+    Rect _visible;
+};
+
+// The smallest upright rectangle round a transformed one.
+Rect TransformedBounds(const Affine& transform, const Rect& local);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Camera;
+
+// Steers a camera (by default the main one) after all late updates: it trails the followed object, sets the lens and
+// shakes the view with smooth noise. Each time it is enabled it cuts to its target instead of panning there.
+class VirtualCamera : public Component {
+public:
+    static void Describe(TypeInfo<VirtualCamera>& type);
+
+    void SetFollow(Ref<SceneObject> target) { _follow = target; }
+    // Half the height of the view, in units.
+    float LensSize() const { return _lensSize; }
+    void SetLensSize(float size) { _lensSize = size; }
+    // The gain on the noise: at 1 the view strays by up to "noiseReach" units.
+    float NoiseAmplitude() const { return _noiseAmplitude; }
+    void SetNoiseAmplitude(float gain) { _noiseAmplitude = gain; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    Ref<Camera> Steered() const;
+
+    Ref<Camera> _camera;
+    Ref<SceneObject> _follow;
+    float _damping = 0;  // Seconds to close nearly all of the distance.
+    float _lensSize = 5;
+    float _noiseAmplitude = 0;
+    float _noiseReach = 0.15f;
+    float _noiseFrequency = 18;
+    bool _cut = true;
+};
