@@ -1,0 +1,5 @@
+#include "events/states/component_state.h"
+
+#include "engine/reflection/describe.h"
+
+REGISTER_TYPE(ComponentState) {}
