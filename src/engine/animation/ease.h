@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/named_enum.h"
+
 // The shapes of motion. "In" starts gently, "Out" ends gently. Step holds the start value until the very end.
 // clang-format off
-enum class EEase {
+NAMED_ENUM(EEase,
     Linear, Step,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -10,8 +12,7 @@ enum class EEase {
     InExpo, OutExpo, InOutExpo,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 // Swings a tenth of the way past the end.

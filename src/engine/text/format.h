@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/named_enum.h"
 #include "engine/text/number_format.h"
 
 // The text of one value, written with an optional format.
@@ -23,7 +24,9 @@ std::string ToText(const T& value, std::string_view format = {}) {
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
     } else if constexpr (std::is_enum_v<T>) {
-        if (format.empty()) return std::string(EnumName(value));
+        if constexpr (NamedEnum<T>) {
+            if (format.empty()) return EnumName(value);
+        }
         return FormatNumber(static_cast<std::int64_t>(value), format);
     } else if constexpr (std::is_integral_v<T>) {
         return FormatNumber(std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>{value}, format);
