@@ -51,6 +51,7 @@ struct AnimationClip {
     std::string name;
     float length = 0;
     bool loops = false;
+    std::optional<int> next;  // the state that follows when the clip is over
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationCall> calls;
     std::vector<const Type*> behaviours;

@@ -78,8 +78,10 @@ private:
     void AnnounceEntry();
     void MakeCalls(float from, float to);
     void ShowPose();
+    void FadePose();
     void SetParameter(const std::string& name, Parameter parameter);
     float ParameterValue(int index) const;
+    bool IsTrigger(int parameter) const;
     const AnimationClip* Clip() const;
     StateBehaviour* FindBehaviour(const std::type_info& type);
 
@@ -91,9 +93,10 @@ private:
     // object in mid-stride finds its way back to rest.
     std::vector<float> _restPose;
 
-    std::unique_ptr<PoseWriter> _writer;
+    std::shared_ptr<PoseWriter> _writer;
     std::vector<Parameter> _parameters;
     std::vector<std::unique_ptr<StateBehaviour>> _behaviours;
+    std::vector<float> _basePose;  // the rest pose with the controller's own laid over it
     std::vector<float> _pose;
     std::vector<float> _fadeFrom;
     int _state = 0;

@@ -10,6 +10,9 @@
 
 // A way from one state to another, open while all its conditions hold.
 struct AnimatorTransition {
+    // Long enough to hide the seam between two poses, too short to be felt as lag.
+    static constexpr float DefaultFade = 0.08f;
+
     struct Condition {
         enum class ETest { Equal, NotEqual, Less, Greater };
 

@@ -126,9 +126,7 @@ bool InputState::KeyTyped(EKey key) const { return Key(key).Pressed() || std::ra
 ButtonState InputState::PadButton(EPadButton button) const {
     ButtonState any;
     for (const auto& [control, state] : _padButtons) {
-        if (control.second != static_cast<int>(button)) continue;
-        any.held |= state.held;
-        any.wasHeld |= state.wasHeld;
+        if (control.second == static_cast<int>(button)) any |= state;
     }
     return any;
 }

@@ -16,6 +16,8 @@ struct ButtonState {
     bool Pressed() const { return held && !wasHeld; }
     bool Released() const { return !held && wasHeld; }
     bool Changed() const { return held != wasHeld; }
+    // Makes this one button out of two: held while either is.
+    void operator|=(ButtonState other) { *this = {held || other.held, wasHeld || other.wasHeld}; }
 };
 
 // One thing that a device did.
