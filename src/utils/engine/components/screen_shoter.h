@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Saves a screenshot in the home folder whenever `_takePicture` is set, by content or by an animation.
+class ScreenShoter : public Component {
+public:
+    static void Describe(TypeInfo<ScreenShoter>& type);
+
+private:
+    void Update() override;
+
+    bool _takePicture = false;
+    std::string _file = "ss";
+};
