@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/named_enum.h"
+#include "engine/graphics/renderer.h"
+
+class Graphic;
+
+NAMED_ENUM(CanvasSpace, screen, world);
+
+// Draws the images and labels on and below its object, parents first, and lays their rectangles out.
+//
+// A screen canvas covers the window and is scaled so that at least 1280x720 of its units show: it is 1280x960 at 4:3
+// and 1680x720 at 21:9. A world canvas is sorted among the sprites, takes its size from its rectangle and its scale
+// from its object, and catches no taps. A canvas inside another one shares that one's space but is sorted on its own.
+class Canvas : public Renderer {
+public:
+    static constexpr Vec2 ReferenceSize{1280, 720};
+    static void Describe(TypeInfo<Canvas>& type);
+
+    // Screen pixels to one unit of a screen canvas.
+    static float ScreenScale();
+    // The active screen canvases, frontmost first.
+    static std::vector<Ref<Canvas>> FrontToBack();
+    // Brings every active canvas's layout up to date, as happens by itself at the end of each frame.
+    static void LayOutAll();
+
+    // The frontmost of this canvas's graphics that catches taps at a point of the screen.
+    Ref<Graphic> GraphicAt(Vec2 position) const;
+
+    Rect WorldBounds() const override;
+    void Draw(SpriteBatch& batch) override;
+    bool IsOverlay() const override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void CoverScreen();
+
+    CanvasSpace _space = CanvasSpace::screen;
+};

@@ -1,0 +1,17 @@
+#include "engine/ui/controls/button.h"
+
+#include "engine/reflection/describe.h"
+
+REGISTER_TYPE(Button) {
+    BASE(Control);
+    FIELD_AS("onClick", _onClick);
+    METHOD(Press);
+}
+
+void Button::Press() {
+    if (!IsUsable()) return;
+    PlaySound();
+    _onClick.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEvent&) { Press(); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+
+// One walk down a tree of rectangles that sizes and places each of them. There are no dirty flags to forget: canvases
+// run it every frame, and it writes only what has changed.
+class LayoutPass {
+public:
+    // Leaves alone the place and size that a layout further up has given to `root`.
+    static void Run(RectTransform& root);
+    // Only moves what hangs from `rect`; no layout or fitting is redone.
+    static void PlaceBelow(const RectTransform& rect);
+    // Makes the layouts below `object` put every child into its slot again.
+    static void ForgetSlots(const SceneObject& object);
+
+private:
+    static void Solve(RectTransform& rect);
+    static void Visit(RectTransform& rect, const Rect& parent);
+    static void VisitChildren(const SceneObject& object, const Rect& area, bool hasLayout);
+    static void PlaceChildren(const SceneObject& object, const Rect& area);
+    static void Measure(RectTransform& rect, int axis, bool fits);
+    static void Arrange(RectTransform& rect, int axis);
+    static bool Fits(const RectTransform& rect, int axis);
+    static std::vector<RectTransform*> ItemsOf(const RectTransform& rect);
+};

@@ -1,0 +1,140 @@
+#include "engine/ui/text/text_shaper.h"
+
+#include "engine/ui/text/rich_text.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Every text is shaped at this size and scaled afterwards, because each new size costs Pango a search of all fonts.
+constexpr float ShapingSize = 64;
+constexpr float WidestLine = 1e6f;
+constexpr size_t GenerationSize = 1024;
+constexpr const char* Fallbacks = ",Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
+
+// Lines are spaced by the font size alone, with capitals centred, so that a translation which falls back to a taller
+// font still sits in the middle of its button.
+constexpr float LineHeight = 1.2f;
+constexpr float Baseline = 0.93f;
+
+void AddAttribute(PangoAttrList* list, const TextSpan& span, PangoAttribute* attribute) {
+    attribute->start_index = static_cast<guint>(span.begin);
+    attribute->end_index = static_cast<guint>(span.end);
+    pango_attr_list_insert(list, attribute);
+}
+
+void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize) {
+    PangoAttrList* list = pango_attr_list_new();
+    for (const TextSpan& span : text.spans) {
+        if (span.bold) AddAttribute(list, span, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (span.size)
+            AddAttribute(list, span,
+                         pango_attr_size_new_absolute(pango_units_from_double(ShapingSize * *span.size / baseSize)));
+    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+void ApplyFont(PangoLayout* layout, const TextRequest& request) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, (request.family + Fallbacks).c_str());
+    pango_font_description_set_weight(font, request.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+}
+
+const TextSpan& SpanAt(const RichText& text, size_t byte) {
+    const auto span = std::ranges::upper_bound(text.spans, byte, {}, &TextSpan::end);
+    return span == text.spans.end() ? text.spans.back() : *span;
+}
+
+}  // namespace
+
+TextShaper::TextShaper() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(_context, false);
+    pango_context_set_language(_context, pango_language_from_string("en"));
+}
+
+TextShaper::~TextShaper() {
+    for (const auto& [font, face] : _faces) g_object_unref(font);
+    g_object_unref(_context);
+}
+
+std::shared_ptr<const ShapedText> TextShaper::Shape(const TextRequest& request) {
+    if (const auto found = _recent.find(request); found != _recent.end()) return found->second;
+    const auto old = _older.find(request);
+    auto shaped = old != _older.end() ? old->second : std::make_shared<const ShapedText>(ShapeAfresh(request));
+    if (_recent.size() >= GenerationSize) _older = std::exchange(_recent, {});
+    _recent.emplace(request, shaped);
+    return shaped;
+}
+
+ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
+    const RichText text = request.rich ? ParseRichText(request.text, request.size) : PlainText(request.text);
+    if (text.text.empty() || !(request.size > 0)) return {};
+
+    const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
+    ApplyFont(layout.get(), request);
+    ApplySpans(layout.get(), text, request.size);
+    pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
+    if (request.wrapWidth > 0) {
+        // One unit of slack, so that a label sized to its own text does not wrap by a rounding error.
+        const float width = std::min(request.wrapWidth * ShapingSize / request.size + 1, WidestLine);
+        pango_layout_set_width(layout.get(), pango_units_from_double(width));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+    }
+    return ReadLines(layout.get(), text, request);
+}
+
+ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, const TextRequest& request) {
+    const float scale = request.size / (ShapingSize * PANGO_SCALE);
+    ShapedText shaped;
+    for (const GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+        const auto* source = static_cast<const PangoLayoutLine*>(node->data);
+        ShapedLine& line = shaped.lines.emplace_back();
+        line.rightToLeft = source->resolved_dir == PANGO_DIRECTION_RTL;
+        float tallest = source->runs ? 0 : request.size;
+
+        for (const GSList* runNode = source->runs; runNode; runNode = runNode->next) {
+            const auto* run = static_cast<const PangoGlyphItem*>(runNode->data);
+            cairo_font_face_t* face = FaceOf(run->item->analysis.font);
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+                const PangoGlyphInfo& glyph = run->glyphs->glyphs[i];
+                const TextSpan& span = SpanAt(text, run->item->offset + run->glyphs->log_clusters[i]);
+                const float size = span.size.value_or(request.size);
+                const glm::vec2 offset(line.width + glyph.geometry.x_offset * scale, -glyph.geometry.y_offset * scale);
+                // Glyph 0 is every font's box for a character it lacks.
+                const uint32_t index = glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph.glyph;
+                if (face && glyph.glyph != PANGO_GLYPH_EMPTY)
+                    line.glyphs.push_back({face, index, size, offset, span.color});
+                line.width += glyph.geometry.width * scale;
+                tallest = std::max(tallest, size);
+            }
+        }
+
+        line.baseline = shaped.size.y + tallest * Baseline;
+        shaped.size.y += tallest * LineHeight * (node->next ? request.lineSpacing : 1);
+        shaped.size.x = std::max(shaped.size.x, line.width);
+    }
+    return shaped;
+}
+
+cairo_font_face_t* TextShaper::FaceOf(PangoFont* font) {
+    if (!font) return nullptr;
+    const auto [entry, isNew] = _faces.try_emplace(font, nullptr);
+    if (isNew) {
+        g_object_ref(font);
+        if (cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)))
+            entry->second = cairo_scaled_font_get_font_face(scaled);
+    }
+    return entry->second;
+}

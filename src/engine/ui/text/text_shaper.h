@@ -1,0 +1,78 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RichText;
+struct _cairo_font_face;
+struct _PangoContext;
+struct _PangoFont;
+struct _PangoLayout;
+
+// Everything that decides where the glyphs of a text go.
+struct TextRequest {
+    std::string text;
+    std::string family;
+    float size = 24;
+    bool bold = false;
+    bool rich = true;
+    float wrapWidth = 0;  // 0 never wraps
+    float lineSpacing = 1;
+
+    auto operator<=>(const TextRequest&) const = default;
+};
+
+struct ShapedGlyph {
+    _cairo_font_face* face;  // kept alive by the shaper
+    uint32_t index;
+    float size;
+    glm::vec2 offset;  // from the left end of its line's baseline, y up
+    std::optional<glm::vec4> color;
+};
+
+struct ShapedLine {
+    std::vector<ShapedGlyph> glyphs;
+    float width = 0;
+    float baseline = 0;  // how far below the top of the text
+    bool rightToLeft = false;
+};
+
+// A text broken into lines of placed glyphs, in the units of its font size.
+struct ShapedText {
+    std::vector<ShapedLine> lines;
+    glm::vec2 size{0};
+};
+
+// Turns texts into glyphs with Pango: font fallback, joining, right-to-left order and line breaks. No pixel is touched,
+// and the result does not depend on the window's size. Recent results are remembered, so the damage numbers of a fight
+// are mostly look-ups.
+class TextShaper {
+public:
+    TextShaper();
+    ~TextShaper();
+    TextShaper(const TextShaper&) = delete;
+    TextShaper& operator=(const TextShaper&) = delete;
+
+    std::shared_ptr<const ShapedText> Shape(const TextRequest& request);
+
+private:
+    ShapedText ShapeAfresh(const TextRequest& request);
+    ShapedText ReadLines(_PangoLayout* layout, const RichText& text, const TextRequest& request);
+    _cairo_font_face* FaceOf(_PangoFont* font);
+
+    _PangoContext* _context;
+    std::map<_PangoFont*, _cairo_font_face*> _faces;
+
+    // Two generations: when the newer is full the older is dropped, with whatever was not asked for meanwhile.
+    using Cache = std::map<TextRequest, std::shared_ptr<const ShapedText>>;
+    Cache _recent;
+    Cache _older;
+};
