@@ -1,0 +1,45 @@
+# One precompiled header serves every target.
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE engine-headers)
+target_precompile_headers(precompiled PRIVATE <engine/precompiled.h>)
+
+function(velmars_use target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_precompile_headers(${target} REUSE_FROM precompiled)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+endfunction()
+
+# Makes NAME-headers, NAME-objects and NAME, which a program links to get this layer and all below it. The include
+# path is a folder of links to the layer's own folders, so a header from above is simply not found. Objects are linked
+# whole, as types register themselves.
+function(velmars_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "BELOW" "FOLDERS")
+  set(include ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include})
+  set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  foreach(folder ${layer_FOLDERS})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include}/${folder} SYMBOLIC)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+
+  add_library(${name}-headers INTERFACE)
+  target_include_directories(${name}-headers INTERFACE ${include})
+  add_library(${name}-objects OBJECT ${sources})
+  velmars_use(${name}-objects ${name}-headers)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${name}-headers $<TARGET_OBJECTS:${name}-objects>)
+  if(layer_BELOW)
+    target_link_libraries(${name}-headers INTERFACE ${layer_BELOW}-headers)
+    target_link_libraries(${name} INTERFACE ${layer_BELOW})
+  else()
+    target_link_libraries(${name}-headers INTERFACE PkgConfig::Fmt PkgConfig::ImGui)
+  endif()
+endfunction()
+
+function(velmars_program name layer)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  add_executable(${name} ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  velmars_use(${name} ${layer})
+endfunction()

@@ -1,0 +1,28 @@
+include(GoogleTest)
+
+add_library(test-support OBJECT tests/support/engine_test.cpp)
+velmars_use(test-support engine-headers GTest::gtest)
+
+function(velmars_tests name layer)
+  list(TRANSFORM ARGN REPLACE "(.+)" "tests/\\1/*.cpp")
+  velmars_program(${name} ${layer} ${ARGN})
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE test-support engine-libraries GTest::gmock_main PkgConfig::HttpServer)
+  add_dependencies(${name} cook)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()
+
+velmars_tests(engine-tests engine engine)
+velmars_tests(library-tests library events utils)
+velmars_tests(game-tests game progress combat enemies run meta shell platform tools support/game)
+target_link_libraries(game-tests PRIVATE driver)
+
+add_test(NAME check COMMAND velmars-check)
+
+# Scripts in folders below tests/play/ are not tests of their own: other scripts and tests include them.
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${play_scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME play.${name} COMMAND velmars-drive ${script})
+  set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
+endforeach()

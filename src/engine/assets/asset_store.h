@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+class Json;
+class Reader;
+class SceneObject;
+class Type;
+
+// Owns every asset and remembers the loaded templates. Game code goes through Resources instead.
+class AssetStore {
+public:
+    Asset* Find(std::string_view path, const std::type_info& type);
+    Asset& ReadInline(const Json& json, const std::type_info& declared, Reader& reader);
+    Asset& Create(const Type& type, std::string name);
+    Asset& Copy(const Asset& original);
+    void Remove(Asset& asset);
+    void Clear();
+
+    Ref<SceneObject> FindTemplate(std::string_view path);
+
+private:
+    using ByPath = std::map<std::string, Ref<Asset>, std::less<>>;
+
+    Asset* ReadData(std::string_view path, ByPath& known);
+    Asset& Keep(std::unique_ptr<Asset> asset, std::string_view path, ByPath& known);
+
+    std::vector<std::unique_ptr<Asset>> _owned;
+    // Data assets share one space of paths; each type with a loader of its own has another.
+    std::map<std::type_index, ByPath> _known;
+    std::map<std::string, Ref<SceneObject>, std::less<>> _templates;
+};

@@ -1,0 +1,156 @@
+#include "engine/core/application.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/system/files.h"
+#include "engine/system/machine.h"
+#include "engine/system/stored_settings.h"
+
+namespace {
+Application* current = nullptr;
+
+Application& Current() {
+    if (!current) throw std::logic_error("there is no Application");
+    return *current;
+}
+
+void FillDefaults(AppSettings& settings) {
+    if (settings.home.empty()) settings.home = Machine::UserDataFolder() + "/velmars";
+    if (settings.cloud.empty()) settings.cloud = settings.home + "/cloud";
+    if (settings.deviceName.empty()) settings.deviceName = Machine::Name();
+    if (settings.locale.empty()) settings.locale = Machine::Locale();
+    if (settings.assetFolders.empty()) settings.assetFolders = {Application::DataFolder() + "/assets"};
+    if (settings.cookedFolder.empty()) settings.cookedFolder = Application::DataFolder() + "/cooked";
+}
+
+void RunPhysicsSteps(FrameClock& clock) {
+    clock.physicsDebt += clock.delta;
+    while (clock.physicsDebt >= Time::PhysicsDelta) {
+        clock.physicsDebt -= Time::PhysicsDelta;
+        ++clock.physicsStep;
+        clock.inPhysicsStep = true;
+        Static<Lifecycle>().RunFixedUpdates();
+        FrameHook::Run(Phase::Physics);
+        Static<RoutineScheduler>().ResumeAfterPhysics();
+        clock.inPhysicsStep = false;
+    }
+}
+
+template <class F>
+void NotifyAll(F notify) {
+    for (const auto& component : FindComponents<Component>()) {
+        if (component) Guarded(component.Id(), [&] { notify(*component); });
+    }
+}
+}  // namespace
+
+Application::Application(AppSettings settings) : _settings(std::move(settings)) {
+    if (current) throw std::logic_error("there is an Application already");
+    detail::DestroyStatics();
+    FillDefaults(_settings);
+    current = this;
+    try {
+        Files::CreateFolders(_settings.home);
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+Application::~Application() {
+    _tearingDown = true;
+    Static<World>().DestroyAll();
+    StoredSettings::Save();
+    detail::DestroyStatics();
+    current = nullptr;
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Span = std::chrono::duration<double>;
+    auto frameStart = Clock::now();
+    auto due = frameStart;
+    while (!_hasQuit) {
+        const auto now = Clock::now();
+        Step(static_cast<float>(Span(now - std::exchange(frameStart, now)).count()));
+        Draw();
+        // Counting from when the frame was due, not from now, keeps the rate exact although sleeps overshoot.
+        if (_targetFrameRate > 0) due += std::chrono::duration_cast<Clock::duration>(Span(1.0 / _targetFrameRate));
+        due = std::max(due, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Step(float seconds) {
+    FrameClock& clock = Static<FrameClock>();
+    ++clock.frame;
+    clock.unscaledDelta = Clamp(seconds, 0, Time::MaxDelta);
+    clock.delta = clock.unscaledDelta * clock.scale;
+    clock.unscaledNow += clock.unscaledDelta;
+    clock.now += clock.delta;
+
+    Lifecycle& lifecycle = Static<Lifecycle>();
+    Static<World>().RunRequests();
+    FrameHook::Run(Phase::Input);
+    FrameHook::Run(Phase::Platform);
+    RunPhysicsSteps(clock);
+    lifecycle.RunStarts();
+    FrameHook::Run(Phase::BeforeUpdate);
+    lifecycle.RunUpdates();
+    Static<RoutineScheduler>().ResumeDue();
+    FrameHook::Run(Phase::Animation);
+    lifecycle.RunLateUpdates();
+    FrameHook::Run(Phase::AfterLateUpdate);
+    lifecycle.RunDestruction();
+    FrameHook::Run(Phase::Layout);
+    FrameHook::Run(Phase::Audio);
+
+    if (_quitting && !std::exchange(_hasQuit, true)) NotifyAll([](Component& c) { c.OnApplicationQuit(); });
+    StoredSettings::Save();
+}
+
+void Application::Draw() { FrameHook::Run(Phase::Draw); }
+
+bool Application::Exists() { return current; }
+bool Application::IsPlaying() { return current && !current->_tearingDown; }
+const AppSettings& Application::Settings() { return Current()._settings; }
+
+std::string Application::DataFolder() {
+    const std::filesystem::path programFolder = Machine::ProgramFolder();
+    const auto installed = programFolder.parent_path() / "share/velmars";
+    return Files::IsFolder(programFolder / "assets") ? programFolder : installed;
+}
+
+int64_t Application::NowTicks() {
+    const Application& app = Current();
+    if (!app._settings.startTicks) return Machine::LocalTicks() + app._clockShift;
+    return *app._settings.startTicks + app._clockShift + std::llround(Static<FrameClock>().unscaledNow * 1e7);
+}
+void Application::ShiftClock(int64_t ticks) { Current()._clockShift += ticks; }
+
+int Application::TargetFrameRate() { return Current()._targetFrameRate; }
+void Application::SetTargetFrameRate(int rate) { Current()._targetFrameRate = rate; }
+
+void Application::RequestQuit() {
+    bool mayQuit = true;
+    for (const auto checks = Current()._quitChecks; const auto& check : checks) {
+        Guarded({}, [&] { mayQuit &= !check || check(); });
+    }
+    Current()._quitting |= mayQuit;
+}
+void Application::AddQuitCheck(Callback<bool()> mayQuit) { Current()._quitChecks.push_back(std::move(mayQuit)); }
+void Application::RemoveQuitCheck(const Callback<bool()>& mayQuit) { std::erase(Current()._quitChecks, mayQuit); }
+bool Application::HasQuit() { return Current()._hasQuit; }
+
+void Application::NotifyPause(bool paused) {
+    NotifyAll([paused](Component& component) { component.OnApplicationPause(paused); });
+}

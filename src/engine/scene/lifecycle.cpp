@@ -1,0 +1,179 @@
+#include "engine/scene/lifecycle.h"
+
+#include <span>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/reflection/type.h"
+#include "engine/scene/world.h"
+
+namespace {
+// Stable, so hierarchy order breaks ties. Most lists are in order already, and then nothing is allocated.
+void SortByPriority(std::span<Ref<Component>> components) {
+    const auto priority = [](const Ref<Component>& component) { return component->GetType().priority; };
+    if (!std::ranges::is_sorted(components, {}, priority)) std::ranges::stable_sort(components, {}, priority);
+}
+
+template <class Test>
+void CollectLive(const SceneObject& object, std::vector<Ref<Component>>& found, const Test& test) {
+    for (const auto& component : object.ComponentList()) {
+        if (component->IsActiveAndEnabled() && test(*component)) found.emplace_back(component.get());
+    }
+    for (const auto& child : object.ChildList()) {
+        if (child->IsActive()) CollectLive(*child, found, test);
+    }
+}
+
+template <class Test>
+void CollectInOrder(std::vector<Ref<Component>>& found, const Test& test) {
+    found.clear();
+    for (const auto& holder : Static<World>().Scenes()) CollectLive(*holder, found, test);
+    CollectLive(Static<World>().Kept(), found, test);
+    SortByPriority(found);
+}
+}  // namespace
+
+void Destroy(Ref<Object> object, float delay) {
+    if (object) Static<Lifecycle>().DestroyLater(object.Id(), delay);
+}
+
+void Lifecycle::RefreshActivity(SceneObject& object) {
+    // The flags of the whole tree change first, so that every hook sees the final picture.
+    const size_t first = _affected.size();
+    SpreadActivity(object, _affected);
+    const size_t end = _affected.size();
+    SortByPriority(std::span(_affected).subspan(first));
+
+    for (size_t i = first; i < end; ++i) {
+        if (Component* component = _affected[i].Get()) Create(*component);
+    }
+    for (size_t i = first; i < end; ++i) {
+        if (Component* component = _affected[i].Get()) Refresh(*component);
+    }
+    _affected.resize(first);
+}
+
+void Lifecycle::SpreadActivity(SceneObject& object, Components& affected) {
+    const bool active = object._activeSelf && !object._dying && (!object._parent || object._parent->_active);
+    if (active == object._active) return;
+    object._active = active;
+    for (const auto& component : object._components) {
+        if (!active) component->StopAllRoutines();
+        affected.emplace_back(component.get());
+    }
+    for (const auto& child : object._children) SpreadActivity(*child, affected);
+}
+
+void Lifecycle::Create(Component& component) {
+    if (component._wasCreated || component._isDying || !component.Owner().IsActive()) return;
+    component._wasCreated = true;
+    Guarded(component.Id(), [&] { component.OnCreate(); });
+}
+
+void Lifecycle::Refresh(Component& component) {
+    Create(component);
+    const bool live = component._enabledSelf && !component._isDying && component.Owner().IsActive();
+    if (live == component._isLive) return;
+    component._isLive = live;
+    if (live) {
+        _staleHooks |= component._usedHooks;
+        _mayHaveUnstarted |= !component._wasStarted;
+    }
+    Guarded(component.Id(), [&] { live ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::RunStarts() {
+    Components unstarted;
+    // What one start brings to life starts in the same frame.
+    while (std::exchange(_mayHaveUnstarted, false)) {
+        CollectInOrder(unstarted, [](const Component& component) { return !component._wasStarted; });
+        for (const auto& component : unstarted) {
+            if (!component->_isLive) continue;
+            component->_wasStarted = true;
+            Guarded(component.Id(), [&] { component->OnStart(); });
+        }
+    }
+}
+
+void Lifecycle::RefreshOrder(HookList& list) {
+    if (!(_staleHooks & list.hook)) return;
+    _staleHooks &= ~list.hook;
+    CollectInOrder(list.components, [&](const Component& component) { return component._usedHooks & list.hook; });
+}
+
+void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
+    RefreshOrder(list);
+    bool hasLeavers = false;
+    for (const auto& handle : list.components) {
+        Component* component = handle.Get();
+        if (component && component->_isLive && component->_wasStarted) {
+            Guarded(handle.Id(), [&] { (component->*hook)(); });
+        }
+        hasLeavers |= !component || !component->_isLive || !(component->_usedHooks & list.hook);
+    }
+    if (!hasLeavers) return;
+    std::erase_if(list.components, [&](const Ref<Component>& component) {
+        return !component || !component->_isLive || !(component->_usedHooks & list.hook);
+    });
+}
+
+bool Lifecycle::HasGui() {
+    RefreshOrder(_gui);
+    return !_gui.components.empty();
+}
+
+void Lifecycle::DestroyLater(ObjectId object, float delay) {
+    _doomed.push_back({object, Static<FrameClock>().now + (delay > 0 ? delay : 0)});
+}
+
+void Lifecycle::RunDestruction() {
+    const double now = Static<FrameClock>().now;
+    // By index: destruction asks for more destruction.
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        Object* object = Object::WithId(_doomed[i].object);
+        if (object && _doomed[i].time <= now) DestroyNow(*object);
+    }
+    std::erase_if(_doomed, [&](const Doomed& doomed) { return doomed.time <= now || !Object::Exists(doomed.object); });
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (auto* asset = dynamic_cast<Asset*>(&object)) return Static<AssetStore>().Remove(*asset);
+
+    auto* component = dynamic_cast<Component*>(&object);
+    SceneObject& sceneObject = component ? component->Owner() : static_cast<SceneObject&>(object);
+    if (sceneObject.IsTemplate()) return Log::Error("{}: a template cannot be destroyed", object.DebugName());
+
+    if (component) {
+        NotifyDestroyed(*component);
+        component->Retire();
+        std::erase_if(sceneObject._components, [&](const auto& owned) { return owned.get() == component; });
+    } else {
+        Dismantle(sceneObject);
+        SceneObject& parent = *sceneObject._parent;
+        sceneObject.Detach().reset();
+        parent.NotifyChildrenChanged();
+    }
+}
+
+void Lifecycle::NotifyDestroyed(Component& component) {
+    if (std::exchange(component._isDying, true)) return;
+    component.StopAllRoutines();
+    Refresh(component);
+    if (component._wasCreated) Guarded(component.Id(), [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::Dismantle(SceneObject& object) {
+    object._dying = true;
+    RefreshActivity(object);
+    // A hook may move objects into the tree or out of it, so look again until none is left to tell.
+    for (;;) {
+        auto components = object.GetComponentsInChildren<Component>(Search::IncludeInactive);
+        std::erase_if(components, [](const Ref<Component>& component) { return component->_isDying; });
+        if (components.empty()) return;
+        for (const auto& component : components) {
+            if (component->Owner().IsChildOf(object)) NotifyDestroyed(*component);
+        }
+    }
+}

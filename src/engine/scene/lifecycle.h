@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+// Takes components through their lives (created, enabled, started, updated, disabled, destroyed) in the order that
+// the game relies on. The frame loop and the scene objects use it; game code does not.
+class Lifecycle {
+public:
+    // Brings an object and its children in line with their flags, calling the hooks that this takes.
+    void RefreshActivity(SceneObject& object);
+    void Refresh(Component& component);
+    // The order of updates has to be worked out again.
+    void MarkOrderChanged() { _staleHooks = 0xff; }
+
+    void RunStarts();
+    void RunFixedUpdates() { RunHook(_fixed, &Component::FixedUpdate); }
+    void RunUpdates() { RunHook(_update, &Component::Update); }
+    void RunLateUpdates() { RunHook(_late, &Component::LateUpdate); }
+    void RunGui() { RunHook(_gui, &Component::OnGui); }
+    // Whether any component has a developer panel to draw.
+    bool HasGui();
+
+    void DestroyLater(ObjectId object, float delay);
+    void RunDestruction();
+    // Disables and destroys all components of a tree. The caller then deletes it.
+    void Dismantle(SceneObject& object);
+
+private:
+    using Components = std::vector<Ref<Component>>;
+    struct HookList {
+        Component::Hook hook;
+        Components components{};
+    };
+    struct Doomed {
+        ObjectId object;
+        double time;
+    };
+
+    void SpreadActivity(SceneObject& object, Components& affected);
+    void Create(Component& component);
+    void DestroyNow(Object& object);
+    void NotifyDestroyed(Component& component);
+    void RefreshOrder(HookList& list);
+    void RunHook(HookList& list, void (Component::*hook)());
+
+    HookList _fixed{Component::FixedHook};
+    HookList _update{Component::UpdateHook};
+    HookList _late{Component::LateHook};
+    HookList _gui{Component::GuiHook};
+    uint8_t _staleHooks = 0;
+    bool _mayHaveUnstarted = false;
+    // A stack, shared by nested activations, so that waking a pooled object allocates nothing.
+    Components _affected;
+    std::vector<Doomed> _doomed;
+};

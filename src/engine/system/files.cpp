@@ -1,0 +1,131 @@
+#include "engine/system/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+[[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
+    throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : _path(std::move(path)), _file(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (_file < 0) Fail("open", _path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_file); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const ssize_t count = read(_file, buffer, sizeof buffer)) {
+            if (count < 0 && errno != EINTR) Fail("read", _path);
+            if (count > 0) bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_file, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail("write", _path);
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Flush() const {
+        // EINVAL: this file system has nothing to flush for such a file.
+        if (fsync(_file) != 0 && errno != EINVAL) Fail("flush", _path);
+    }
+
+private:
+    std::string _path;
+    int _file;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored) && !IsFolder(path);
+}
+
+bool Files::IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::string Files::Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void Files::Write(const std::string& path, std::string_view bytes) {
+    CreateFolders(FolderOf(path));
+    const std::string temporary = fmt::format("{}.{}.tmp", path, gettid());
+    try {
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(bytes);
+        file.Flush();
+        if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+void Files::Append(const std::string& path, std::string_view bytes) {
+    CreateFolders(FolderOf(path));
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void Files::Delete(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+void Files::CreateFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("create the folder", path, error.value());
+}
+
+std::string Files::SetAside(const std::string& path) {
+    std::string kept = path + ".damaged";
+    for (int number = 2; Exists(kept) || IsFolder(kept); ++number) kept = fmt::format("{}.damaged{}", path, number);
+    if (rename(path.c_str(), kept.c_str()) != 0) Fail("set aside", path);
+    return kept;
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+    std::vector<std::string> files;
+    if (!IsFolder(folder)) return files;
+    try {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+        }
+    } catch (const fs::filesystem_error& error) {
+        Fail("list", folder, error.code().value());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "velmars-XXXXXX") {
+    if (!mkdtemp(_path.data())) Fail("create the folder", _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}

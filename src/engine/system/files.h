@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Says which file, and what the system answered.
+class FileError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// Whole files. Every failure throws a FileError.
+namespace Files {
+bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+std::string Read(const std::string& path);
+// Writes a temporary file, flushes it to disk and renames it, so that `path` is always the old file or the new one.
+// Missing folders are made.
+void Write(const std::string& path, std::string_view bytes);
+void Append(const std::string& path, std::string_view bytes);
+// A missing file is no failure.
+void Delete(const std::string& path);
+void CreateFolders(const std::string& path);
+// Keeps a damaged file under a name that is still free, and gives that name.
+std::string SetAside(const std::string& path);
+// All files below a folder, relative to it and sorted; none when it does not exist.
+std::vector<std::string> List(const std::string& folder);
+}  // namespace Files
+
+// A fresh folder that is removed, with all in it, when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
