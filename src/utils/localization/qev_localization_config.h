@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "utils/localization/sheet_importer_config.h"
+#include "utils/localization/authoring/sheet_importer_config.h"
 
 class IQevLocalizationInterpreter;
 

@@ -1,4 +1,4 @@
-#include "utils/localization/sheet_importer_config.h"
+#include "utils/localization/authoring/sheet_importer_config.h"
 
 #include "engine/reflection/describe.h"
 

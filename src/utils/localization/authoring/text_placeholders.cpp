@@ -1,4 +1,4 @@
-#include "utils/localization/text_placeholders.h"
+#include "utils/localization/authoring/text_placeholders.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,8 @@
 #include <map>
 
-#include "../cooker.h"
-#include "text_table.h"
+#include "cooker.h"
+#include "utils/localization/authoring/text_table_builder.h"
+#include "utils/localization/qev_localization_config.h"
 #include "utils/localization/serialization_adapter.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ REGISTER_COOKER(TextTables) {
             TextTableBuilder builder;
             for (const fs::path& source : sources) builder.Add(source.string(), cook.Read(source));
             const std::vector<uint8_t> bytes = SerializationAdapter::Serialize(builder.Table());
-            cook.Write("Localizations" / table += ".bytes", std::string(bytes.begin(), bytes.end()));
+            cook.Write("Localizations" / table += QevLocalizationConfig::TABLE_EXTENSION, std::string(bytes.begin(), bytes.end()));
         };
         plan.Add({.inputs = entry.second, .version = 1, .run = run, .name = ("text" / entry.first).string()});
     }

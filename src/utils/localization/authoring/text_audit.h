@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "utils/persistence/nrbf/nrbf_codec.h"
+
+// Finds what would otherwise be found by a player. Each function gives one line for each fault.
+namespace TextAudit {
+
+// The codes of an expression that the table lacks, and placeholders that its parameters cannot fill.
+std::vector<std::string> FaultsOfExpression(std::string_view expression, const TextDictionary& table);
+// The codes that only one of the two tables has, and the texts whose placeholders differ.
+std::vector<std::string> FaultsOfTranslation(const TextDictionary& translation, const TextDictionary& english);
+
+}  // namespace TextAudit

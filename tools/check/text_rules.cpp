@@ -1,0 +1,94 @@
+#include "text_rules.h"
+
+#include <filesystem>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/system/files.h"
+#include "engine/text/utf8.h"
+#include "rule.h"
+#include "utils/localization/authoring/text_audit.h"
+#include "utils/localization/authoring/text_placeholders.h"
+#include "utils/localization/labels/label_localizer.h"
+#include "utils/localization/qev_localization_config.h"
+#include "utils/localization/serialization_adapter.h"
+#include "utils/persistence/file_adapter.h"
+
+namespace {
+
+using Config = QevLocalizationConfig;
+// Such as "en", or "Tutorial/en" for a context.
+using TableName = std::filesystem::path;
+
+// Every cooked table, each as it was written.
+struct Tables {
+    Tables() {
+        const std::string folder = Resources::CookedFile(RosettaStone::Config()->FilesPathRoot());
+        for (const std::string& file : Files::List(folder)) {
+            const TableName name = TableName(file).replace_extension();
+            byName[name] = SerializationAdapter::Deserialize(FileAdapter::ReadAllBytes(folder + "/" + file)).value();
+            if (!IsTranslation(name)) english.insert(byName[name].begin(), byName[name].end());
+        }
+    }
+
+    static bool IsTranslation(const TableName& name) {
+        const Ref<Config> config = RosettaStone::Config();
+        for (int i = 0; i < config->LoadedAnyCultureFilesCount(); ++i) {
+            if (name.filename() == config->GetLoadedAnyCultureFile(i)) return false;
+        }
+        return name.filename() != Config::DEFAULT_CULTURE_LANG_CODE;
+    }
+
+    std::map<TableName, TextDictionary> byName;
+    // All that an English player can be shown: the "any" tables and those of contexts too.
+    TextDictionary english;
+};
+
+void Report(std::string_view where, const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) Log::Error("{}: {}", where, fault);
+}
+
+const CheckRule localizers("localized labels", [](const Content& content) {
+    content.ForEach<LabelLocalizer>([](const std::string& file, const LabelLocalizer& localizer) {
+        DemandTextExpression(fmt::format("{}: {}: _textCode", file, localizer.Owner().Path()), localizer.TextCode());
+    });
+});
+
+const CheckRule translations("translations", [](const Content&) {
+    const auto& tables = Static<Tables>().byName;
+    const Ref<Config> config = RosettaStone::Config();
+    for (const auto& [name, table] : tables) {
+        if (!Tables::IsTranslation(name)) continue;
+        const std::string where = "text/" + name.string();
+        const auto english = tables.find(name.parent_path() / config->DefaultCulture());
+        Report(where, TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second));
+        if (!config->ContainsCulture(name.filename().string())) {
+            Log::Error("{}: this culture is not among the _supportedCultures of data/QevLocalizationConfig", where);
+        }
+    }
+    for (const std::string& culture : config->PossibleCulturesToArray()) {
+        if (!tables.contains(culture) && !culture.starts_with(config->DefaultCulture() + "-")) {
+            Log::Error("data/QevLocalizationConfig: _supportedCultures: there is no text/{}", culture);
+        }
+    }
+});
+
+}  // namespace
+
+void DemandText(std::string_view where, std::string_view code) {
+    if (!Static<Tables>().english.contains(ToUpper(code))) Log::Error("{}: there is no text \"{}\"", where, code);
+}
+
+void DemandText(std::string_view where, std::string_view code, int argumentCount) {
+    const TextDictionary& english = Static<Tables>().english;
+    const auto found = english.find(ToUpper(code));
+    if (found == english.end()) return DemandText(where, code);
+    if (const std::set<int> used = PlaceholdersOf(found->second); !used.empty() && *used.rbegin() >= argumentCount) {
+        Log::Error("{}: the text \"{}\" uses {{{}}}, but gets {} arguments", where, code, *used.rbegin(), argumentCount);
+    }
+}
+
+void DemandTextExpression(std::string_view where, std::string_view expression) {
+    Report(where, TextAudit::FaultsOfExpression(expression, Static<Tables>().english));
+}
