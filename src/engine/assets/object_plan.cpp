@@ -3,8 +3,18 @@
 #include "engine/assets/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/reflection/type.h"
 
 namespace {
+// A text in place of a component's fields is short for its first field.
+Json AsFirstField(const std::string& key, const Json& text) {
+    const Type* type = Type::Find(key.substr(0, key.find('#')));
+    if (!type || type->fields.empty()) throw JsonError(fmt::format("\"{}\" is not a component with a field", key));
+    Json fields = Json::Members{{std::string(type->fields.front().name), text}};
+    fields.SetOrigin(text.Origin());
+    return fields;
+}
+
 class Expander {
 public:
     explicit Expander(const std::string& file) : _file(file) {}
@@ -61,7 +71,11 @@ private:
             plan.components["RectTransform"].Merge(value);
         } else if (key == "components") {
             for (const auto& [type, fields] : value.AsObject()) {
-                fields.IsNull() ? plan.components.Erase(type) : plan.components[type].Merge(fields);
+                if (fields.IsString()) {
+                    plan.components[type].Merge(AsFirstField(type, fields));
+                } else {
+                    fields.IsNull() ? plan.components.Erase(type) : plan.components[type].Merge(fields);
+                }
             }
         } else if (key == "children") {
             for (const Json& child : value.Items()) plan.children.push_back(Expand(child));
