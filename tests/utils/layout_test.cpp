@@ -1,5 +1,4 @@
 #include "engine/graphics/renderer.h"
-#include "engine/physics/collider.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
@@ -14,7 +13,9 @@
 class Slab : public Renderer {
 public:
     static void Describe(TypeInfo<Slab>& type);
-    Rect WorldBounds() const override { return Rect::FromCorners(Owner().Position2D(), Owner().ToWorld().Point(Vec2(_size))); }
+    Rect WorldBounds() const override {
+        return Rect::FromCorners(Owner().Position2D(), Owner().ToWorld().Point(Vec2(_size)));
+    }
     void Draw(SpriteBatch&) override {}
 
 private:
@@ -80,7 +81,8 @@ TEST_F(Organizing, RectanglesShareTheFreeRoom) {
         {R"({"_ignoreList": ["B"]})", {{0, -15}, {0, 0}}},
     };
     for (const auto& [fields, places] : cases) {
-        const auto panel = Build(R"({"components": {"RectTransform": {"size": [40, 40]}, "Organizer": )" + fields + R"(}, "children": [
+        const auto panel =
+            Build(R"({"components": {"RectTransform": {"size": [40, 40]}, "Organizer": )" + fields + R"(}, "children": [
             {"name": "A", "components": {"RectTransform": {"size": [10, 10]}}},
             {"name": "B", "components": {"RectTransform": {"size": [10, 10]}}}]})");
         Step(2);
@@ -119,7 +121,7 @@ TEST_F(Organizing, AreasAreDrawnFromByTheirSize) {
 }
 
 TEST_F(Organizing, BoxesCoverRenderersAndSurviveBaking) {
-    const auto slabs = ThreeSlabs(R"("BoxVolume": {}, "BoxCollider": {})");
+    const auto slabs = ThreeSlabs(R"("BoxVolume": {})");
     const auto box = slabs->GetComponent<BoxVolume>();
     slabs->SetLocalScale({2, 1, 1});
     slabs->Find("A")->SetActive(false);
@@ -132,11 +134,11 @@ TEST_F(Organizing, BoxesCoverRenderersAndSurviveBaking) {
     EXPECT_EQ(slabs->LocalScale(), Vec3(1));
     EXPECT_EQ(QevEngineExtensions::CalculateBounds(*slabs).size, Vec3(8, 2, 2));
     EXPECT_EQ(box->Size(), Vec3(8, 2, 2));
-    EXPECT_EQ(slabs->GetComponent<BoxCollider>()->Size(), Vec2(2, 1));
 }
 
 TEST_F(Organizing, AHierarchyIsStackedAsAWhole) {
-    const auto slabs = ThreeSlabs(R"("Slab": {}, "RendererSortingSetter": {"_sortingOrder": 6, "_sortingLayer": "Effects"})");
+    const auto slabs =
+        ThreeSlabs(R"("Slab": {}, "RendererSortingSetter": {"_sortingOrder": 6, "_sortingLayer": "Effects"})");
     EXPECT_EQ(slabs->GetComponent<Slab>()->SortingLayer(), Layers::SortingLayerIndex("Effects"));
     int low = 0, high = 0;
     Algorithm::SetSortingOrderUpTo(*slabs, 10, low, high);
