@@ -23,7 +23,8 @@ protected:
         Step(2);
     }
 
-    Ref<GestureInterpreter> gestures = Build(R"({"components": {"GestureInterpreter": {}}})")->GetComponent<GestureInterpreter>();
+    Ref<GestureInterpreter> gestures =
+        Build(R"({"components": {"GestureInterpreter": {}}})")->GetComponent<GestureInterpreter>();
     std::string heard;
 };
 
@@ -62,7 +63,7 @@ TEST_F(Gestures, ADragIsConsumedByTheHighestListenerAndCancelledByTheUi) {
     EXPECT_EQ(heard, "");
     VirtualInput::FingerDown(0, {10, 10});
     Step(2);
-    for (const Vec2 place : {Vec2(20, 10), Vec2(640, 360), Vec2(641, 360), Vec2(10, 10)}) {
+    for (const Vec2& place : {Vec2(20, 10), Vec2(640, 360), Vec2(641, 360), Vec2(10, 10)}) {
         VirtualInput::FingerMove(0, place);
         Step();
     }
