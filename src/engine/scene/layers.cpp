@@ -12,6 +12,9 @@ public:
 
     std::map<std::string, int, std::less<>> layers;
     std::vector<std::string> sortingLayers;
+    // The collision matrix. Each pair is written once, either way round.
+    std::map<std::string, std::vector<std::string>> meets;
+    std::array<LayerMask, 32> metBy;
 
 private:
     void OnLoaded() override {
@@ -20,12 +23,24 @@ private:
             if (isBad) Log::Error("{}: layers.{}: a layer is a number from 0 to 31", DebugName(), layer.first);
             return isBad;
         });
+        for (const auto& [name, others] : meets) {
+            for (const std::string& other : others) AddPair(name, other);
+        }
+    }
+
+    void AddPair(const std::string& a, const std::string& b) {
+        if (!layers.contains(a) || !layers.contains(b)) {
+            return Log::Error("{}: meets.{}: \"{}\" is no layer", DebugName(), a, layers.contains(a) ? b : a);
+        }
+        metBy[layers[a]].bits |= 1u << layers[b];
+        metBy[layers[b]].bits |= 1u << layers[a];
     }
 };
 
 REGISTER_TYPE(LayerNames) {
     FIELD(layers);
     FIELD(sortingLayers);
+    FIELD(meets);
 }
 
 namespace {
@@ -49,6 +64,8 @@ std::string Layers::LayerToName(int layer) {
     }
     return "";
 }
+
+LayerMask Layers::MetBy(int layer) { return Names().metBy.at(layer); }
 
 int Layers::SortingLayerIndex(std::string_view name) {
     const auto& names = Names().sortingLayers;

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+struct LayerMask;
+
 // The 32 object layers and the sorting layers, as the data asset "Layers" names them. An unknown name throws.
 namespace Layers {
 int NameToLayer(std::string_view name);
 std::string LayerToName(int layer);
+// The layers whose colliders stop or notice those of this one.
+LayerMask MetBy(int layer);
 // A sorting layer's place, counted from the back.
 int SortingLayerIndex(std::string_view name);
 }  // namespace Layers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
+
+// Finds the enabled colliders near a place. Each layer has a Box2D tree of its own that is brought up to date only
+// when that layer is asked about, so thousands of shots that nobody looks for cost nothing here.
+class ColliderIndex {
+public:
+    static constexpr int LayerCount = 32;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkMoved(Collider& collider);
+    void BeginStep();
+
+    const std::vector<Collider*>& Members(int layer) const { return _layers[layer].members; }
+    bool HasTriggers(int layer) const { return _layers[layer].triggers > 0; }
+    LayerMask Occupied() const { return _occupied; }
+
+    // Calls `visit` for at least the colliders whose bounds touch the rectangle. It must change nothing.
+    template <class Visit>
+    void Query(Vec2 min, Vec2 max, LayerMask mask, const Visit& visit) {
+        for (uint32_t bits = mask.bits & _occupied.bits; bits != 0; bits &= bits - 1) {
+            Layer& layer = _layers[std::countr_zero(bits)];
+            if (layer.stale.empty() || Refresh(layer)) {
+                TreeVisitor<Visit> visitor{layer.tree, visit};
+                layer.tree.Query(&visitor, b2AABB{{min.x, min.y}, {max.x, max.y}});
+            } else {
+                for (Collider* collider : layer.members) visit(*collider);
+            }
+        }
+    }
+
+private:
+    struct Layer {
+        b2DynamicTree tree;
+        std::vector<Collider*> members;
+        std::vector<Collider*> stale;
+        int triggers = 0;
+        int scansThisStep = 0;
+    };
+
+    template <class Visit>
+    struct TreeVisitor {
+        const b2DynamicTree& tree;
+        const Visit& visit;
+
+        bool QueryCallback(int proxy) {
+            visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+            return true;
+        }
+    };
+
+    // False when going through the whole layer is cheaper than updating its tree.
+    static bool Refresh(Layer& layer);
+
+    std::array<Layer, LayerCount> _layers;
+    LayerMask _occupied;
+};
