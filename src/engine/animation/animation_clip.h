@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/animation/named_call.h"
 
 // One number that clips can key: an axis of a child's place, its active flag, or (one channel of) a described field.
 // A field that is no number, such as a sprite, is keyed by its index in `choices`.
@@ -41,9 +42,8 @@ struct AnimationTrack {
 struct AnimationCall {
     float time = 0;
     std::string path;
-    const Type* component = nullptr;
-    const MethodInfo* method = nullptr;
-    std::shared_ptr<void> argument;
+    NamedCall call;
+    bool isOptional = false;
 };
 
 // One animation, and the animator state of the same name.

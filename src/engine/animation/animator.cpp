@@ -223,9 +223,8 @@ void Animator::MakeCalls(float from, float to) {
         for (const AnimationCall& call : clip.calls) {
             const float time = static_cast<float>(lap) * clip.length + call.time;
             if (time <= from || time > to || entries != _entries) continue;
-            const Ref<Object> target = PoseWriter::FindTarget(Owner(), call.path, call.component);
-            const void* const arguments[] = {call.argument.get()};
-            if (target) Guarded(target.Id(), [&] { call.method->call(*target, arguments); });
+            const Ref<Object> target = FindByPath(Owner(), call.path, call.call.Receiver());
+            if (target) Guarded(target.Id(), [&] { call.call.Invoke(*target); });
         }
     }
 }

@@ -155,25 +155,12 @@ float GraphReader::ReadValue(AnimatedProperty& property, const Json& json) {
 
 AnimationCall GraphReader::ReadCall(const Json& json) {
     RejectUnknownKeys(json, {"at", "target", "call", "with"});
-    AnimationCall call;
-    call.time = NumberOr(json, "at", 0);
-    if (const Json* target = json.Find("target")) call.path = target->AsString();
-
-    const std::string& name = json.At("call").AsString();
-    const auto words = Split(name, '.');
-    if (words.size() != 2) throw JsonError("expected a call such as \"Door.Open\"");
-    call.component = &ReadTypeName(words[0]);
-    call.method = call.component->FindMethod(words[1]);
-    if (!call.method) throw JsonError(Format("there is no method \"{0}\"", name));
-
+    const Json* target = json.Find("target");
     const Json* with = json.Find("with");
-    if (with ? !call.method->argument : !call.method->parameters.empty()) {
-        throw JsonError(Format("\"with\" does not fit the parameters of {0}", name));
-    }
-    if (with) {
-        call.argument = call.method->argument->make();
-        call.method->argument->read(call.argument.get(), *with, _reader);
-    }
+    AnimationCall call{NumberOr(json, "at", 0), target ? target->AsString() : "",
+                       NamedCall(json.At("call").AsString(), with ? *with : Json(), _reader)};
+    call.isOptional = call.path.ends_with('?');
+    if (call.isOptional) call.path.pop_back();
     return call;
 }
 

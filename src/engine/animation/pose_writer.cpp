@@ -17,7 +17,7 @@ Vec3 With(Vec3 vector, int axis, float value) {
 PoseWriter::PoseWriter(SceneObject& root, std::span<const AnimatedProperty> properties, std::vector<float>& rest) {
     for (const AnimatedProperty& property : properties) {
         Binding& binding = _bindings.emplace_back(Binding{&property});
-        const Ref<Object> target = FindTarget(root, property.path, property.component);
+        const Ref<Object> target = FindByPath(root, property.path, property.component);
         binding.object = target.As<SceneObject>();
         binding.component = target.As<Component>();
         if (binding.component)
@@ -25,15 +25,6 @@ PoseWriter::PoseWriter(SceneObject& root, std::span<const AnimatedProperty> prop
         if (target) binding.shown = binding.Read();
         if (rest.size() < _bindings.size()) rest.push_back(binding.shown);
     }
-}
-
-Ref<Object> PoseWriter::FindTarget(SceneObject& root, const std::string& path, const Type* component) {
-    const Ref<SceneObject> object = path.empty() ? root : root.Find(path);
-    if (!object || !component || *component->id == typeid(SceneObject)) return object;
-    for (const auto& candidate : object->ComponentList()) {
-        if (candidate->GetType().Is(*component)) return *candidate;
-    }
-    return {};
 }
 
 void PoseWriter::Write(std::span<const float> pose) {

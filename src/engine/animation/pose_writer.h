@@ -16,9 +16,6 @@ public:
 
     void Write(std::span<const float> pose);
 
-    // What a path leads to from `root`: its component of this type or, without a type, the object itself.
-    static Ref<Object> FindTarget(SceneObject& root, const std::string& path, const Type* component);
-
 private:
     struct Binding {
         const AnimatedProperty* property;

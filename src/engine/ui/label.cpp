@@ -108,6 +108,7 @@ void Label::PaintGlyphs(const Brush& brush, const ShapedText& shaped, bool isOut
         const Vec2 start(brush.area.x + (brush.area.width - line.width) * (isMirrored ? 1 : _align.at.x), baseline);
 
         for (const ShapedGlyph& glyph : line.glyphs) {
+            if (_revealedBytes && glyph.byte >= *_revealedBytes) continue;
             Vec2 origin = start + glyph.offset;
             const int phase = brush.isAtRest ? SnapToPixels(origin, brush.toScreen) : 0;
             const float size = RasterSize(glyph.size * pixelsPerUnit, brush.isAtRest);

@@ -21,6 +21,8 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     // As it is read: without its tags.
     std::string ShownText() const;
+    // Draws only the first bytes of the shown text, each where it lies in the whole; with nothing, all of it.
+    void SetRevealedBytes(std::optional<size_t> count) { _revealedBytes = count; }
     // When false, tags show as they are written.
     void SetRichText(bool rich) { _rich = rich; }
 
@@ -67,6 +69,7 @@ private:
     float _lineSpacing = 1;
     float _outline = 0;
     Color _outlineColor{0.106f, 0.082f, 0.188f, 1};
+    std::optional<size_t> _revealedBytes;
 
     mutable Memo _drawn;
     mutable Memo _unbounded;

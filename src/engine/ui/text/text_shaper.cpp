@@ -109,13 +109,14 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
             cairo_font_face_t* face = FaceOf(run->item->analysis.font);
             for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
                 const PangoGlyphInfo& glyph = run->glyphs->glyphs[i];
-                const TextSpan& span = SpanAt(text, run->item->offset + run->glyphs->log_clusters[i]);
+                const size_t byte = run->item->offset + run->glyphs->log_clusters[i];
+                const TextSpan& span = SpanAt(text, byte);
                 const float size = span.size.value_or(request.size);
                 const glm::vec2 offset(line.width + glyph.geometry.x_offset * scale, -glyph.geometry.y_offset * scale);
                 // Glyph 0 is every font's box for a character it lacks.
                 const uint32_t index = glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph.glyph;
                 if (face && glyph.glyph != PANGO_GLYPH_EMPTY)
-                    line.glyphs.push_back({face, index, size, offset, span.color});
+                    line.glyphs.push_back({face, index, size, offset, span.color, byte});
                 line.width += glyph.geometry.width * scale;
                 tallest = std::max(tallest, size);
             }

@@ -36,6 +36,7 @@ struct ShapedGlyph {
     float size;
     glm::vec2 offset;  // from the left end of its line's baseline, y up
     std::optional<glm::vec4> color;
+    size_t byte;  // where its character starts in the text without tags
 };
 
 struct ShapedLine {
