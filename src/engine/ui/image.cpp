@@ -6,8 +6,8 @@
 #include "engine/ui/rect_transform.h"
 
 REGISTER_TYPE(Image) {
+    FIELD_AS("sprite", _sprite);  // First, so that content can give it alone.
     BASE(Graphic);
-    FIELD_AS("sprite", _sprite);
     FIELD_AS("keepAspect", _keepAspect);
     FIELD_AS("tiled", _tiled);
     FIELD_AS("pixelSize", _pixelSize);

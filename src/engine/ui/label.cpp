@@ -9,8 +9,8 @@
 #include "engine/ui/ui_codecs.h"
 
 REGISTER_TYPE(Label) {
+    FIELD_AS("text", _text);  // First, so that content can give it alone.
     BASE(Graphic);
-    FIELD_AS("text", _text);
     FIELD_AS("font", _font);
     FIELD_AS("size", _size);
     FIELD_AS("minSize", _minSize);

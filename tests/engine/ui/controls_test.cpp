@@ -1,0 +1,168 @@
+#include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_input.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/label.h"
+#include "ui_test.h"
+
+class ControlsTest : public UiTest {
+protected:
+    void Key(EKey key) {
+        VirtualInput::SetKey(key, true);
+        VirtualInput::SetKey(key, false);
+        Step(2);
+    }
+
+    // A list 300 high round the middle of the screen, with buttons named Row0, Row1...
+    void ShowList(int rows) {
+        Show(R"({ "template": "ui/list", "rect": { "size": [400, 300] } })");
+        for (int i = 0; i < rows; ++i)
+            Instantiate(Resources::LoadTemplate("ui/button"), FindObject("Content"))->SetName(fmt::format("Row{}", i));
+        Step(2);
+        Get<Button>("Row1")->OnClick().AddListener([this] { ++clicks; });
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(ControlsTest, AButtonAnswersWithMotionAndSoundEvenWhilePaused) {
+    Show(R"({ "template": "ui/button" })");
+    Time::SetScale(0);
+    Press(CenterOf("Button"));
+    Run(0.2f);
+    EXPECT_LT(Get<Button>("Button")->DrawnScale(), 0.96f);
+    Lift();
+    EXPECT_EQ(Audio::PlayingCount("event:/Interface/Click"), 1);
+    Run(1);
+    EXPECT_EQ(Get<Button>("Button")->DrawnScale(), 1);
+}
+
+TEST_F(ControlsTest, TabsKeepExactlyOneOnAndReportOnlyRealChanges) {
+    Show(R"({ "template": "ui/tabs", "children": [
+              { "name": "A", "template": "ui/tab", "components": { "Toggle": { "on": true } } },
+              { "name": "B", "template": "ui/tab" }] })");
+    std::string heard;
+    for (const std::string name : {"A", "B"})
+        Get<Toggle>(name)->OnValueChanged().AddListener([&, name](bool on) { heard += name + (on ? "+" : "-"); });
+
+    Tap("A");
+    Tap("B");
+    Get<Toggle>("B")->SetOn(true);
+    Get<Toggle>("A")->SetOn(true);
+    Get<Toggle>("B")->SetOnSilently(true);
+    EXPECT_EQ(heard, "A-B+B-A+");
+    EXPECT_FALSE(FindObject("A/On"));
+    EXPECT_TRUE(FindObject("B/On"));
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerPastItsEndsAndReportsOnlyRealChanges) {
+    Show(R"({ "template": "ui/slider", "components": { "Slider": { "max": 10, "wholeNumbers": true } } })");
+    const auto slider = Get<Slider>("Slider");
+    std::vector<float> heard;
+    slider->OnValueChanged().AddListener([&](float value) { heard.push_back(value); });
+
+    Press({640, 360});
+    Move({642, 360});
+    EXPECT_NEAR(CenterOf("Handle").x, 640, 0.01);
+    EXPECT_NEAR(Get("Fill")->WorldRect().Max().x, 640, 0.01);
+    Move({1200, 20});
+    Lift();
+    slider->SetValue(99);
+    slider->SetValue(2);
+    slider->SetValueSilently(7);
+    slider->SetMaxValue(4);
+    slider->SetValue(NAN);
+    EXPECT_EQ(heard, (std::vector<float>{5, 10, 2, 4, 0}));
+}
+
+TEST_F(ControlsTest, DraggingAListCancelsTheClickCoastsAndSpringsBack) {
+    ShowList(12);
+    const auto view = Get<ScrollView>("List");
+    const Vec2 start = CenterOf("Row1");
+    Press(start);
+    Move(start + Vec2(0, 4));
+    Lift();
+    EXPECT_EQ(clicks, 1) << "a trembling finger still clicks";
+
+    Press(start);
+    for (int i = 1; i <= 5; ++i) Move(start + Vec2(0, 12 * i));
+    Lift();
+    const float atRelease = view->NormalizedPosition().y;
+    Run(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(view->NormalizedPosition().y, atRelease - 0.05f);
+
+    Get<Scrollbar>("Scrollbar")->SetValue(1);
+    EXPECT_NEAR(CenterOf("Row1").y, start.y, 0.01);
+    Press(start);
+    Move(start - Vec2(0, 200));
+    EXPECT_LT(CenterOf("Row1").y, start.y - 20);
+    Lift();
+    Run(2);
+    EXPECT_NEAR(CenterOf("Row1").y, start.y, 0.01);
+}
+
+TEST_F(ControlsTest, TheWheelStopsAtTheEndAndAListThatFitsLeavesPressesAlone) {
+    ShowList(12);
+    VirtualInput::MoveMouse({640, 360});
+    VirtualInput::TurnWheel({0, -50});
+    Step(2);
+    EXPECT_NEAR(Get("Content")->WorldRect().y, Get("View")->WorldRect().y, 0.01);
+
+    for (int i = 2; i < 12; ++i) Destroy(FindObject(fmt::format("Row{}", i)));
+    Run(2);
+    EXPECT_FALSE(FindObject("Scrollbar/Handle"));
+    Press(CenterOf("Row1"));
+    Move(CenterOf("Row1") + Vec2(0, 25));
+    Lift();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, TypingEditsWholeLettersAndGivesTheKeysBack) {
+    Show(R"({ "template": "ui/text_input", "components": { "TextInput": { "maxLength": 6 } } })");
+    const auto input = Get<TextInput>("Input");
+    std::string submitted;
+    input->OnSubmit().AddListener([&](const std::string& text) { submitted = text; });
+
+    Tap("Input");
+    VirtualInput::Type("<b>é語xyz");
+    Step();
+    Key(EKey::Left);
+    Key(EKey::Backspace);
+    Key(EKey::Return);
+    EXPECT_EQ(submitted, "<b>éx");
+    EXPECT_EQ(Get<Label>("View/Label")->ShownText(), "<b>éx");
+
+    Tap("Input");
+    VirtualInput::SetKey(EKey::D, true);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    FindObject("Input")->SetActive(false);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+}
+
+TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
+    Show(R"({ "template": "ui/dropdown", "rect": { "anchor": "bottom" },
+              "components": { "Dropdown": { "options": ["One", "Two", "Three"] } } })");
+    const auto dropdown = Get<Dropdown>("Dropdown");
+    std::vector<int> heard;
+    dropdown->OnValueChanged().AddListener([&](int index) { heard.push_back(index); });
+
+    Tap("Dropdown");
+    EXPECT_GE(Get("Popup/List")->WorldRect().y, 56);
+    Tap("Item2");
+    EXPECT_EQ(Get<Label>("Dropdown/Label")->Text(), "Three");
+    Tap("Dropdown");
+    Tap(Vec2(10, 700));
+    EXPECT_FALSE(FindObject("Popup"));
+    dropdown->SetValue(-1);
+    EXPECT_EQ(heard, (std::vector<int>{2, 0}));
+}

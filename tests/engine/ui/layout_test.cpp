@@ -1,0 +1,100 @@
+#include "engine/graphics/screen.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/ui_tweens.h"
+#include "ui_test.h"
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, RectanglesFollowTheirAnchorsFromFourByThreeToUltrawide) {
+    Show(R"({ "name": "Corner", "rect": { "anchor": "top-right", "size": [100, 50], "at": [-10, -20] } },
+            { "name": "Bar", "rect": { "anchor": "stretch-bottom", "size": [0, 40], "margin": [10, 0, 30, 0] } },
+            { "name": "Plain", "children": [{ "name": "Fill", "rect": { "margin": 20 } }] })");
+    struct Case {
+        Vec2Int window;
+        Rect corner, bar, fill;
+    };
+    for (const Case& c : {Case{{1280, 720}, {1170, 650, 100, 50}, {10, 0, 1240, 40}, {20, 20, 1240, 680}},
+                          Case{{640, 480}, {585, 445, 50, 25}, {5, 0, 620, 20}, {10, 10, 620, 460}},
+                          Case{{3360, 1440}, {3140, 1300, 200, 100}, {20, 0, 3280, 80}, {40, 40, 3280, 1360}}}) {
+        Screen::SetSize(c.window);
+        Step();
+        EXPECT_TRUE(IsAt("Corner", c.corner));
+        EXPECT_TRUE(IsAt("Bar", c.bar));
+        EXPECT_TRUE(IsAt("Fill", c.fill));
+    }
+}
+
+TEST_F(LayoutTest, OffsetsMoveOneEdgeAndChildrenAtOnce) {
+    Show(R"({ "name": "Safe", "rect": {}, "children": [{ "name": "Pin", "rect": { "anchor": "bottom-left", "size": [10, 10] } }] })");
+    Get("Safe")->SetOffsetMin({40, 0});
+    Get("Safe")->SetOffsetMax({-20, -100});
+    EXPECT_TRUE(IsAt("Safe", {40, 0, 1220, 620}));
+    EXPECT_TRUE(IsAt("Pin", {40, 0, 10, 10}));
+    EXPECT_EQ(Get("Safe")->SizeDelta(), Vec2(-60, -100));
+}
+
+TEST_F(LayoutTest, MovingTheObjectMovesTheRectangleAndACopyKeepsItsAnchoring) {
+    Show(R"({ "name": "Knob", "rect": { "anchor": "bottom-left", "size": [10, 10] } },
+            { "name": "Box", "rect": { "size": [200, 200] } })");
+    FindObject("Knob")->SetPosition(Vec2(30, 40));
+    EXPECT_EQ(Get("Knob")->AnchoredPosition(), Vec2(30, 40));
+    Step();
+    EXPECT_TRUE(IsAt("Knob", {30, 40, 10, 10}));
+
+    Instantiate(FindObject("Knob"), FindObject("Box"));
+    EXPECT_TRUE(IsAt("Box/Knob(Clone)", {570, 300, 10, 10}));
+}
+
+TEST_F(LayoutTest, RowSharesSpareRoomAndSkipsHiddenAndIgnoredChildren) {
+    Show(R"({ "name": "Row", "rect": { "anchor": "bottom-left", "size": [440, 100] },
+              "components": { "RowLayout": { "padding": 10, "spacing": 10, "align": "top-left" } }, "children": [
+              { "name": "A", "rect": { "size": [100, 30] } },
+              { "name": "Hidden", "active": false, "rect": { "size": [100, 30] } },
+              { "name": "Free", "rect": { "size": [20, 20], "ignoreLayout": true } },
+              { "name": "B", "rect": { "size": [0, 30], "grow": 1 } },
+              { "name": "C", "rect": { "size": [0, 30], "grow": 2 } }] })");
+    EXPECT_TRUE(IsAt("A", {10, 60, 100, 30}));
+    EXPECT_TRUE(IsAt("B", {120, 60, 100, 30}));
+    EXPECT_TRUE(IsAt("C", {230, 60, 200, 30}));
+    EXPECT_TRUE(IsAt("Free", {210, 40, 20, 20}));
+
+    Get<RowLayout>("Row")->SetReversed(true);
+    Get("Row")->RebuildLayout();
+    EXPECT_TRUE(IsAt("A", {330, 60, 100, 30}));
+}
+
+TEST_F(LayoutTest, NestedLayoutsFitWrappedTextInOneRebuildAndShrinkAgain) {
+    Show(R"({ "name": "Outer", "rect": { "size": [200, 0], "fit": "height" },
+              "components": { "ColumnLayout": { "padding": 10, "stretch": true } }, "children": [
+              { "name": "Inner", "components": { "ColumnLayout": {} }, "children": [
+                { "name": "Text", "components": { "Label": { "text": "One", "size": 20 } } }] }] })");
+    EXPECT_NEAR(Get("Outer")->Size().y, 44, 0.01);
+    Get<Label>("Text")->SetText("Salvagers everywhere forever salvaging");
+    Get("Outer")->RebuildLayout();
+    EXPECT_GE(Get("Outer")->Size().y, 20 + 2 * 24);
+    EXPECT_LE(Get("Text")->Size().x, 180);
+    Get<Label>("Text")->SetText("One");
+    Step();
+    EXPECT_NEAR(Get("Outer")->Size().y, 44, 0.01);
+}
+
+TEST_F(LayoutTest, GridWrapsAtItsWidthAndLetsAChildBeAnimated) {
+    Show(R"({ "name": "Grid", "rect": { "anchor": "top-left", "size": [230, 0], "fit": "height" },
+              "components": { "GridLayout": { "cell": [100, 50], "spacing": [10, 5], "align": "top-left" } },
+              "children": [{ "name": "A", "rect": {} }, { "name": "B", "rect": {} }, { "name": "C", "rect": {} }] })");
+    EXPECT_TRUE(IsAt("Grid", {0, 615, 230, 105}));
+    EXPECT_TRUE(IsAt("B", {110, 670, 100, 50}));
+    EXPECT_TRUE(IsAt("C", {0, 615, 100, 50}));
+
+    TweenAnchoredPositionX(Get("C"), 90, 0.1f);
+    Run(0.3f);
+    EXPECT_TRUE(IsAt("C", {40, 615, 100, 50}));
+    Get("Grid")->RebuildLayout();
+    EXPECT_TRUE(IsAt("C", {0, 615, 100, 50}));
+}
+
+TEST_F(LayoutTest, AMisspeltAnchorIsReported) {
+    ExpectError("\"topleft\" is no place");
+    Show(R"({ "name": "Bad", "rect": { "anchor": "topleft" } })");
+}

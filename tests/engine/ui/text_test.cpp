@@ -1,0 +1,59 @@
+#include "engine/assets/resources.h"
+#include "engine/core/statics.h"
+#include "engine/ui/font.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_shaper.h"
+#include "ui_test.h"
+
+using TextTest = UiTest;
+
+TEST(RichTextTest, WhatIsNoTagStaysAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><color=red>b</color><size=30>c<br>d", "abc\nd"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"a</b></color>", "a</b></color>"},
+        {"<<b>x", "<x"},
+        {"<color=#12>x<color=nope>", "<color=#12>x<color=nope>"},
+        {"<size=><size=-1><size=nan><size=%>", "<size=><size=-1><size=nan><size=%>"},
+        {"<b", "<b"},
+        {"a\xff<b>b", "a\uFFFDb"},
+    };
+    for (const auto& [markup, shown] : cases) EXPECT_EQ(ParseRichText(markup, 20).text, shown);
+}
+
+TEST(RichTextTest, TagsNestAndAnUnclosedOneHoldsToTheEnd) {
+    const auto spans = ParseRichText("<color=#ff000080>a<color=white><size=50%>b</color><b>c", 20).spans;
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].color, glm::vec4(255, 0, 0, 128) / 255.f);
+    EXPECT_EQ(spans[1].color, glm::vec4(1));
+    EXPECT_EQ(spans[2].color, spans[0].color);
+    EXPECT_EQ(spans[2].size, 10);
+    EXPECT_TRUE(spans[2].bold && !spans[1].bold);
+}
+
+TEST_F(TextTest, EveryScriptFindsItsGlyphsAndKeepsTheLineHeight) {
+    for (const char* text : {"Işığı", "مرحبا", "สวัสดี", "こんにちは星", "안녕하세요", "Привет"}) {
+        const auto shaped = Static<TextShaper>().Shape({.text = text, .family = "Play", .size = 20});
+        ASSERT_EQ(shaped->lines.size(), 1u);
+        EXPECT_FLOAT_EQ(shaped->size.y, 24) << text;
+        EXPECT_EQ(shaped->lines[0].rightToLeft, std::string(text) == "مرحبا");
+        for (const ShapedGlyph& glyph : shaped->lines[0].glyphs) EXPECT_NE(glyph.index, 0u) << text;
+    }
+}
+
+TEST_F(TextTest, ALabelShrinksToFitButNotBelowItsMinimumAndFollowsItsFont) {
+    Show(R"({ "name": "Text", "rect": { "size": [120, 40] }, "components": { "Label": { "size": 30, "minSize": 10 } } })");
+    const auto label = Get<Label>("Text");
+    label->SetText("Go");
+    EXPECT_FLOAT_EQ(label->TextSize().y, 36);
+    const float boldWidth = label->TextSize().x;
+    label->SetFont(Resources::Load<Font>("Fonts/Regular"));
+    EXPECT_NE(label->TextSize().x, boldWidth);
+
+    label->SetText("Unabhängigkeitserklärung jetzt");
+    EXPECT_LE(label->TextSize().x, 121);
+    EXPECT_LE(label->TextSize().y, 41);
+    label->SetText(std::string(200, 'W'));
+    EXPECT_FLOAT_EQ(label->TextSize().y, 12);
+}

@@ -1,0 +1,65 @@
+// Random taps, drags and keys, to find what no script would think of.
+#include <fmt/core.h>
+
+#include <random>
+
+#include "drive/driver.h"
+#include "drive/finger.h"
+#include "drive/screen_reader.h"
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/virtual_input.h"
+
+namespace {
+constexpr float LongestBlock = 60;
+constexpr EKey Keys[] = {EKey::W,         EKey::A, EKey::S,      EKey::D,     EKey::Space,
+                         EKey::LeftShift, EKey::Q, EKey::Escape, EKey::Return};
+
+class Monkey {
+public:
+    // It has dice of its own, so that its choices do not change the game's.
+    explicit Monkey(Driver& driver)
+        : _driver(driver), _dice(Application::Settings().seed.value_or(std::random_device()()) + Time::Frame()) {}
+
+    void Play(float seconds) {
+        _driver.Step();
+        const int64_t start = Time::Frame();
+        int64_t lastFree = start;
+        while (SecondsSince(start) < seconds) {
+            const auto targets = ScreenReader::Tappable();
+            if (!targets.empty()) lastFree = Time::Frame();
+            if (SecondsSince(lastFree) >= LongestBlock)
+                throw CommandFailed(fmt::format("input stayed blocked for {} s", LongestBlock));
+            Act(targets);
+            _driver.Wait(Between(0, 0.3f));
+        }
+    }
+
+private:
+    static float SecondsSince(int64_t frame) { return (Time::Frame() - frame) * Driver::FrameTime; }
+    float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_dice); }
+    Vec2 AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Vec2(Screen::Size()); }
+
+    void Act(const std::vector<Ref<SceneObject>>& targets) {
+        const bool aims = !targets.empty() && Between(0, 1) < 0.8f;
+        const Vec2 point = aims ? ScreenReader::CenterOf(*targets[_dice() % targets.size()]) : AnyPoint();
+        const float choice = Between(0, 1);
+        if (choice < 0.65f) {
+            Stroke(_driver, point);
+        } else if (choice < 0.85f) {
+            const Vec2 travel = choice < 0.7f ? Vec2(0) : (AnyPoint() - point) / 2.f;
+            Stroke(_driver, point, travel, Between(0.1f, 1.5f));
+        } else {
+            const EKey key = Keys[_dice() % std::size(Keys)];
+            VirtualInput::SetKey(key, true);
+            _driver.Wait(Between(0.05f, 0.6f));
+            VirtualInput::SetKey(key, false);
+        }
+    }
+
+    Driver& _driver;
+    std::mt19937_64 _dice;
+};
+
+const DriveCommand monkey("monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(arguments.Number()); });
+}  // namespace

@@ -1,0 +1,95 @@
+// The commands that touch and read the screen.
+#include <fmt/core.h>
+
+#include "drive/driver.h"
+#include "drive/finger.h"
+#include "drive/screen_reader.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+[[noreturn]] void FailAsNotShown(const std::string& path) {
+    const bool exists = static_cast<bool>(FindObject(path, Search::IncludeInactive));
+    throw CommandFailed(fmt::format(fmt::runtime(exists ? "{} is hidden" : "there is no {}"), path));
+}
+
+// Where to press the first object of this path that a press can reach.
+Vec2 Aim(const std::string& path) {
+    std::optional<std::string> firstObstacle;
+    for (const auto& object : FindObjects(path)) {
+        const auto obstacle = ScreenReader::Obstacle(*object);
+        if (!obstacle) return ScreenReader::CenterOf(*object);
+        if (!firstObstacle) firstObstacle = object->Path() + " " + *obstacle;
+    }
+    if (firstObstacle) throw CommandFailed(*firstObstacle);
+    FailAsNotShown(path);
+}
+
+std::string Describe(const SceneObject& object) {
+    std::string notes;
+    if (const auto control = object.GetComponent<Control>()) {
+        const auto toggle = control.As<Toggle>();
+        notes += fmt::format(" [{}{}{}]", control->GetType().name, toggle && toggle->IsOn() ? ", on" : "",
+                             control->IsUsable() ? "" : ", unavailable");
+    } else if (object.GetComponent<PointerHandler>()) {
+        notes += " [takes taps]";
+    }
+    if (const auto label = object.GetComponent<Label>(); label && label->IsEnabled() && !label->Text().empty())
+        notes += fmt::format(" \"{}\"", Replace(label->ShownText(), "\n", "\\n"));
+    return notes;
+}
+
+void PrintTree(const SceneObject& object) {
+    if (!object.IsActive()) return;
+    if (RectTransform::Find(object) && ScreenReader::IsShown(object)) {
+        const std::string notes = Describe(object);
+        if (!notes.empty() || object.GetComponent<Canvas>()) fmt::print("{}{}\n", object.Path(), notes);
+    }
+    for (const auto& child : object.ChildList()) PrintTree(*child);
+}
+
+const DriveCommand tap("tap", [](Driver& driver, Arguments& arguments) { Stroke(driver, Aim(arguments.Word())); });
+
+const DriveCommand hold("hold", [](Driver& driver, Arguments& arguments) {
+    const Vec2 point = Aim(arguments.Word());
+    Stroke(driver, point, {0, 0}, arguments.Number());
+});
+
+// The distance is in canvas units with y up, so that one script serves every window size.
+const DriveCommand drag("drag", [](Driver& driver, Arguments& arguments) {
+    const Vec2 point = Aim(arguments.Word());
+    const Vec2 travel{arguments.Number(), arguments.Number()};
+    Stroke(driver, point, travel * Canvas::ScreenScale(), arguments.Number());
+});
+
+const DriveCommand untilShown("until shown", [](Driver& driver, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    driver.Until([&] { return static_cast<bool>(ScreenReader::FindShown(path)); }, arguments.Within(),
+                 path + " was not shown");
+});
+
+const DriveCommand untilGone("until gone", [](Driver& driver, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    driver.Until([&] { return !ScreenReader::FindShown(path); }, arguments.Within(), path + " did not go");
+});
+
+// Compares without tags, with the label on the object or the first one below it. "\n" stands for a line break.
+const DriveCommand expectText("expect text", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string wanted = Replace(arguments.Word(), "\\n", "\n");
+    const auto object = ScreenReader::FindShown(path);
+    if (!object) FailAsNotShown(path);
+    const auto label = object->GetComponentInChildren<Label>();
+    if (!label) throw CommandFailed(object->Path() + " has no label");
+    if (label->ShownText() != wanted)
+        throw CommandFailed(fmt::format("{} reads \"{}\", not \"{}\"", object->Path(), label->ShownText(), wanted));
+});
+
+const DriveCommand tree("tree", [](Driver&, Arguments&) {
+    for (const auto& root : Scenes::AllRoots()) PrintTree(*root);
+});
+}  // namespace
