@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0)
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer glesv2 egl pangocairo fontconfig box2d icu-uc icu-i18n libcurl libzstd)
 # These bring macros that add nothing on Linux, and that would make the precompiled header unusable.

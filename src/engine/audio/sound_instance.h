@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 class SceneObject;
+struct Voice;
 
 enum class PlaybackState { Stopped, Playing, Stopping };
 enum class StopMode { AllowFadeOut, Immediate };
@@ -18,6 +19,7 @@ enum class StopMode { AllowFadeOut, Immediate };
 class SoundInstance {
 public:
     SoundInstance() = default;
+    explicit SoundInstance(std::shared_ptr<Voice> voice) : _voice(std::move(voice)) {}
 
     // False for an empty handle, and once the instance is both released and stopped.
     bool IsValid() const;
@@ -38,8 +40,5 @@ public:
     bool operator==(const SoundInstance&) const = default;
 
 private:
-    friend class AudioSystem;
-    explicit SoundInstance(uint64_t id) : _id(id) {}
-
-    uint64_t _id = 0;  // Never reused.
+    std::shared_ptr<Voice> _voice;
 };

@@ -91,7 +91,8 @@ TEST_F(PhysicsContacts, EveryWayOfComingAndGoingIsNoticedByBothSides) {
 
 TEST_F(PhysicsContacts, NothingReachesAnObjectDeactivatedEarlierInTheStep) {
     const auto missile = Trigger("missile", "SpecialProjectile");
-    const auto first = Trigger("first", "Enemy"), second = Trigger("second", "Enemy");
+    Trigger("first", "Enemy");
+    const auto second = Trigger("second", "Enemy");
     missile->onEnter = [&] { missile->Owner().SetActive(false); };
     Step(3);
     EXPECT_EQ(missile->Take(), "+first-first");

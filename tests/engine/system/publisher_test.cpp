@@ -1,0 +1,128 @@
+#include "engine/system/publisher/publisher.h"
+
+#include "engine/core/application.h"
+#include "engine/core/json.h"
+#include "engine/system/browser.h"
+#include "engine/system/files.h"
+#include "engine/system/publisher/analytics.h"
+#include "engine/system/publisher/cloud_slots.h"
+#include "support/engine_test.h"
+
+namespace {
+
+struct Notices : PublisherEventReceiver {
+    void OnUiVisible() override { heard += "visible "; }
+    void OnUiHidden() override { heard += "hidden "; }
+    void OnUserStateChange(const PublisherState& state) override {
+        heard += state.currentProfile ? state.currentProfile->gamerProfileId + " " : "nobody ";
+    }
+
+    std::string heard;
+};
+
+class PublisherTest : public EngineTest {
+protected:
+    SlotResult Await(const Pending<SlotResult>& answer) {
+        EXPECT_FALSE(answer.IsDone());
+        Step(1);
+        return answer.Result();
+    }
+
+    // Does what another home that shares the cloud folder would.
+    static void WriteFromElsewhere(const std::string& content) {
+        Files::Write(Application::Settings().cloud + "/player/save.slot", content);
+    }
+
+    std::shared_ptr<Notices> Listen() {
+        auto notices = std::make_shared<Notices>();
+        Publisher::RegisterEventReceiver(notices);
+        return notices;
+    }
+};
+
+TEST_F(PublisherTest, AUserCheckIsAnsweredOnceOnALaterFrame) {
+    const auto notices = Listen();
+    Publisher::CheckUser();
+    EXPECT_EQ(notices->heard, "");
+    Step(3);
+    EXPECT_EQ(notices->heard, "player ");
+}
+
+TEST_F(PublisherTest, SlotsAreKeptPerProfileAndCanBeDeleted) {
+    EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
+    EXPECT_EQ(Await(CloudSlots::Write("save", "one")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Write("save", "two")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::ListIds()).slotIds, std::vector<std::string>{"save"});
+
+    Publisher::SwitchProfile("guest");
+    Step(1);
+    EXPECT_TRUE(Await(CloudSlots::ListIds()).slotIds.empty());
+    EXPECT_EQ(Publisher::ProfileIds(), (std::vector<std::string>{"guest", "player"}));
+
+    Publisher::SwitchProfile("player");
+    Step(1);
+    EXPECT_EQ(Await(CloudSlots::Read("save")).content, "two");
+    EXPECT_EQ(Await(CloudSlots::Delete("save")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
+}
+
+TEST_F(PublisherTest, WritingOverUnreadContentIsAConflictUntilASideIsChosen) {
+    for (const auto& [resolution, kept] :
+         {std::pair(ConflictResolution::KeepLocal, "mine"), std::pair(ConflictResolution::KeepRemote, "theirs")}) {
+        // First over a slot that this home has never seen, then over one that it has.
+        WriteFromElsewhere("theirs");
+        for (const SlotResult& result : {Await(CloudSlots::Write("save", "mine")), Await(CloudSlots::Read("save"))}) {
+            ASSERT_EQ(result.status, SlotStatus::SlotConflict);
+            EXPECT_EQ(result.conflict->local, "mine");
+            EXPECT_EQ(result.conflict->remote, "theirs");
+        }
+        EXPECT_EQ(Await(CloudSlots::ResolveConflict("save", resolution)).status, SlotStatus::Ok);
+        EXPECT_EQ(Await(CloudSlots::Read("save")).content, kept);
+        EXPECT_EQ(Await(CloudSlots::Write("save", "later")).status, SlotStatus::Ok);
+    }
+}
+
+TEST_F(PublisherTest, WhatCouldNotBeSentIsSentByTheNextRead) {
+    const std::string obstacle = Application::Settings().cloud + "/player";
+    Files::Write(obstacle, "a file where the folder should be");
+    EXPECT_EQ(Await(CloudSlots::Write("save", "progress")).status, SlotStatus::IoError);
+    Files::Delete(obstacle);
+    EXPECT_EQ(Await(CloudSlots::Read("save")).content, "progress");
+}
+
+TEST_F(PublisherTest, IdsCannotReachOutOfTheirFolder) {
+    EXPECT_EQ(Await(CloudSlots::Write("../save", "x")).status, SlotStatus::InvalidSlotId);
+
+    const auto notices = Listen();
+    Publisher::SwitchProfile("..");
+    Step(1);
+    EXPECT_EQ(notices->heard, "nobody ");
+    EXPECT_EQ(Await(CloudSlots::Write("save", "x")).status, SlotStatus::NoProfile);
+}
+
+TEST_F(PublisherTest, AnalyticsEventsAreAppendedOneToALine) {
+    Analytics::SendCustomEvent("level_start", Json::Parse(R"({ "level_id": "a\nb" })"));
+    Analytics::SendCustomEvent("level_end", Json::EmptyObject());
+    const std::string log = Files::Read(Analytics::LogFile());
+    const size_t lineEnd = log.find('\n');
+    EXPECT_EQ(Json::Parse(log.substr(0, lineEnd)).At("data").At("level_id").AsString(), "a\nb");
+    EXPECT_EQ(Json::Parse(log.substr(lineEnd)).At("event").AsString(), "level_end");
+}
+
+TEST_F(PublisherTest, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(Browser::Open("https://example.org/?a=$(b)"));
+    for (const char* address : {"file:///bin/sh", "--help", ""}) EXPECT_FALSE(Browser::Open(address));
+}
+
+TEST(PublisherLocaleTest, SystemLocalesAreSplitIntoLanguageAndCountry) {
+    const std::array<const char*, 3> cases[] = {
+        {"es-MX", "es", "MX"},      {"es_ES.UTF-8", "es", "ES"},     {"ja", "ja", ""},           {"", "", ""},
+        {"zh_TW", "zh-Hant", "TW"}, {"zh-Hans-HK", "zh-Hans", "HK"}, {"zh-Hant", "zh-Hant", ""},
+    };
+    for (const auto& [name, language, country] : cases) {
+        EXPECT_EQ(PublisherLocale::Parse(name).language, language) << name;
+        EXPECT_EQ(PublisherLocale::Parse(name).country, country) << name;
+    }
+}
+
+}  // namespace
