@@ -1,4 +1,5 @@
 #include "engine/graphics/renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
@@ -121,7 +122,7 @@ TEST_F(Organizing, AreasAreDrawnFromByTheirSize) {
 }
 
 TEST_F(Organizing, BoxesCoverRenderersAndSurviveBaking) {
-    const auto slabs = ThreeSlabs(R"("BoxVolume": {})");
+    const auto slabs = ThreeSlabs(R"("BoxVolume": {}, "BoxCollider": {})");
     const auto box = slabs->GetComponent<BoxVolume>();
     slabs->SetLocalScale({2, 1, 1});
     slabs->Find("A")->SetActive(false);
@@ -134,6 +135,7 @@ TEST_F(Organizing, BoxesCoverRenderersAndSurviveBaking) {
     EXPECT_EQ(slabs->LocalScale(), Vec3(1));
     EXPECT_EQ(QevEngineExtensions::CalculateBounds(*slabs).size, Vec3(8, 2, 2));
     EXPECT_EQ(box->Size(), Vec3(8, 2, 2));
+    EXPECT_EQ(slabs->GetComponent<BoxCollider>()->Size(), Vec2(2, 1));
 }
 
 TEST_F(Organizing, AHierarchyIsStackedAsAWhole) {

@@ -1,13 +1,13 @@
-#include "text_rules.h"
+#include "check/text_rules.h"
 
 #include <filesystem>
 
+#include "check/rule.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/system/files.h"
 #include "engine/text/utf8.h"
-#include "rule.h"
 #include "utils/localization/authoring/text_audit.h"
 #include "utils/localization/authoring/text_placeholders.h"
 #include "utils/localization/labels/label_localizer.h"
@@ -62,7 +62,8 @@ const CheckRule translations("translations", [](const Content&) {
         if (!Tables::IsTranslation(name)) continue;
         const std::string where = "text/" + name.string();
         const auto english = tables.find(name.parent_path() / config->DefaultCulture());
-        Report(where, TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second));
+        Report(where,
+               TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second));
         if (!config->ContainsCulture(name.filename().string())) {
             Log::Error("{}: this culture is not among the _supportedCultures of data/QevLocalizationConfig", where);
         }
@@ -85,7 +86,8 @@ void DemandText(std::string_view where, std::string_view code, int argumentCount
     const auto found = english.find(ToUpper(code));
     if (found == english.end()) return DemandText(where, code);
     if (const std::set<int> used = PlaceholdersOf(found->second); !used.empty() && *used.rbegin() >= argumentCount) {
-        Log::Error("{}: the text \"{}\" uses {{{}}}, but gets {} arguments", where, code, *used.rbegin(), argumentCount);
+        Log::Error("{}: the text \"{}\" uses {{{}}}, but gets {} arguments", where, code, *used.rbegin(),
+                   argumentCount);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "engine/graphics/renderer.h"
+#include "engine/physics/collider.h"
 #include "utils/engine/geometry/volumes.h"
 
 namespace QevEngineExtensions {
@@ -48,6 +49,10 @@ void Algorithm::BakeScale(SceneObject& t) {
     for (const Ref<BoxVolume>& box : t.GetComponents<BoxVolume>()) {
         box->SetSize(scale * box->Size());
         box->SetCenter(scale * box->Center());
+    }
+    for (const Ref<BoxCollider>& box : t.GetComponents<BoxCollider>()) {
+        box->SetSize(ToVec2(scale) * box->Size());
+        box->SetOffset(ToVec2(scale) * box->Offset());
     }
     t.SetLocalScale({1, 1, 1});
 }
