@@ -33,6 +33,7 @@ TEST(ValueState, EachKindHasItsOwnIdeaOfAChange) {
     EXPECT_TRUE(Fires<DoubleState>(1000., 1000.0000001));
     EXPECT_TRUE(Fires<Vector2State>(Vec2(0), Vec2(0, 0.001f)));
     EXPECT_FALSE(Fires<Vector3State>(Vec3(1000), Vec3(1000, 1000, 1000.0005f)));
+    EXPECT_TRUE(Fires<RayState>(Ray(Vec3(0), {1, 0, 0}), Ray(Vec3(0), {0, 1, 0})));
     EXPECT_TRUE(Fires<QuaternionState>(Quat(1, 0, 0, 0), Quat(-1, 0, 0, 0)));
 }
 

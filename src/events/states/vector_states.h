@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "events/states/value_state.h"
+#include "utils/engine/geometry/ray.h"
 
 // A vector or quaternion that is saved as an object of its components.
 template <class V>
@@ -40,4 +41,19 @@ public:
 
 private:
     bool Same(const Quat& stored, const Quat& value) const override;
+};
+
+struct StoredRay : Ray {
+    static void Describe(TypeInfo<StoredRay>& type);
+    StoredRay(Ray ray = Ray(Vec3(0), Vec3(0))) : Ray(ray) {}
+};
+
+class RayState final : public BasicValueState<Ray, StoredRay> {
+public:
+    static void Describe(TypeInfo<RayState>& type);
+    explicit RayState(Ray initialValue = StoredRay()) : BasicValueState(initialValue) {}
+    std::string ToString() const override;
+
+private:
+    bool Same(const Ray& stored, const Ray& value) const override;
 };
