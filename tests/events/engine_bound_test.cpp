@@ -26,7 +26,7 @@ namespace {
 class EventsInGame : public EngineTest {
 protected:
     void LoadEmptyScene() {
-        WriteAsset("scenes/Empty.json", "{}");
+        WriteAsset("scenes/Empty.json", R"({"objects": []})");
         Scenes::Load("Empty");
         Step(2);
     }
@@ -47,7 +47,8 @@ TEST_F(EventsInGame, AComponentIsOneKeyHoweverItIsNamed) {
 TEST_F(EventsInGame, AValidatedListenerEndsWithItsSceneObject) {
     ConditionalEventsCollection events;
     const auto object = SceneObject::Create("Anchor");
-    const auto listener = Validated(events, [] {}, object);
+    const auto listener = Validated(
+        events, [] {}, object);
     EXPECT_TRUE(listener->IsValid());
     Destroy(object);
     Step();

@@ -110,10 +110,10 @@ TEST(RangedFloatState, ClampsOnWritesAndWhenABoundMoves) {
 
     state.Max().SetValue(40);
     state.Increment(2);
-    EXPECT_EQ(trace.Take(), "share(1) value(40)");
+    EXPECT_EQ(trace.Take(), "value(40) share(1)");
     state.Max().SetValue(80);
     state.SetValue(-3);
-    EXPECT_EQ(trace.Take(), "share(0.5) share(0) value(0)");
+    EXPECT_EQ(trace.Take(), "share(0.5) value(0) share(0)");
     state.Min().SetValue(80);
     EXPECT_EQ(trace.Take(), "value(80)");
 }
