@@ -32,8 +32,8 @@ public:
     bool IsAlive() const;
     bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
-    // Seconds of emission in one round.
-    float Duration() const { return _duration; }
+    // Seconds from Play until its last particle can be gone; when it loops, of one round.
+    float Duration() const;
     // Moves to a time of the emission; at 0 the burst comes again.
     void SetTime(float seconds);
 
@@ -41,7 +41,7 @@ public:
     void SetSprite(Ref<Sprite> sprite);
     void SetFlipX(bool flip) { _flipX = flip; }
     void SetColor(Color color) { _color = color; }
-    // Particles from now on move with this object, whatever the space.
+    // Drops the particles that are out; new ones move with this object.
     void SetCustomSpace(Ref<SceneObject> space);
 
     Rect WorldBounds() const override;

@@ -7,14 +7,16 @@
 #include <optional>
 
 class Material;
+class QuadStream;
 class Sprite;
+struct Region;
 struct Texture;
 
 // Everything on screen is a quad that passed through here. Quads appear in the order given, and neighbours that share
 // an atlas page, a clip rectangle and their material's effects become one draw call; tint, transform and additive
 // blending never split one. y is up everywhere. A null sprite is plain white.
 //
-// Before each renderer draws, the transform is the identity, and there is no material and no clip.
+// Before each renderer draws, the transform is the identity, the material is its own and there is no clip.
 class SpriteBatch {
 public:
     struct Vertex {
@@ -29,9 +31,9 @@ public:
 
     // From the coordinates of what is drawn next to world units, or to pixels for an overlay.
     void SetTransform(const Affine& localToWorld);
-    void SetMaterial(const Material* material);
+    void SetMaterial(const Material* material) { _material = material; }
     // In screen pixels from the bottom left.
-    void SetClip(const std::optional<Rect>& pixels);
+    void SetClip(const std::optional<Rect>& pixels) { _clip = pixels; }
 
     void Draw(const Sprite* sprite, const Quad& quad);
     void Draw(const Sprite* sprite, const Rect& area, const Color& tint, const Rect& uv = {0, 0, 1, 1});
@@ -56,10 +58,17 @@ public:
     int DrawCalls() const;
 
 private:
-    struct Device;
-    std::unique_ptr<Device> _device;
+    void Put(const Region& region, const Quad& quad);
+
+    std::unique_ptr<QuadStream> _stream;
     Rect _visible;
+    Affine _worldToScreen;
+    Affine _toScreen;
+    const Material* _material = nullptr;  // Only until the next reset.
+    std::optional<Rect> _clip;
 };
 
 // The smallest upright rectangle round a transformed one.
 Rect TransformedBounds(const Affine& transform, const Rect& local);
+// Undoes a transform as seen from above. One that is flat gives the identity.
+Affine InverseInPlane(const Affine& transform);

@@ -24,11 +24,11 @@ void UploadLevels(int x, int y, int width, int height, const uint32_t* pixels) {
 
 }  // namespace
 
-GLuint CreateTexture(int width, int height, int levels) {
+GLuint CreateTexture(int width, int height, int levels, GLenum format) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -71,5 +71,5 @@ private:
     std::unordered_map<const Texture*, Upload> _uploads;
 };
 
-// A new RGBA texture with clamped edges and smooth filtering, left bound.
-GLuint CreateTexture(int width, int height, int levels);
+// A new texture with clamped edges and smooth filtering, left bound.
+GLuint CreateTexture(int width, int height, int levels, GLenum format = GL_RGBA8);

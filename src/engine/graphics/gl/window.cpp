@@ -1,0 +1,102 @@
+#include "engine/graphics/gl/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/graphics/texture.h"
+
+namespace {
+
+constexpr const char* Title = "Velmars";
+
+[[noreturn]] void Fail(const char* what) { throw FatalError(fmt::format("{}: {}", what, SDL_GetError())); }
+
+}  // namespace
+
+Window::Video::Video(bool headless) {
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Otherwise SDL would turn Ctrl+C into a quit event that nobody polls.
+    if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Velmars cannot open a display");
+
+    // Finding no display, SDL settles for a driver that shows nothing. That will do only when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FatalError("Velmars cannot open a display: start it from a desktop session");
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(Vec2Int size, bool fullscreen, bool headless)
+    : _video(headless),
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext),
+      _headless(headless) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const Vec2Int shown = headless ? Vec2Int(1, 1) : size;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window.reset(SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y, flags));
+    if (!_window) Fail("Velmars cannot open an OpenGL ES 3 window");
+    _context.reset(SDL_GL_CreateContext(Handle()));
+    if (!_context) Fail("Velmars needs OpenGL ES 3");
+    if (!headless) return;
+
+    // Both stay bound, and go with the context.
+    GLuint framebuffer = 0, colors = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colors);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colors);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+    Resize(size);
+}
+
+Vec2Int Window::Size() const {
+    Vec2Int size = _bufferSize;
+    if (!_headless) SDL_GL_GetDrawableSize(Handle(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Resize(Vec2Int size) {
+    _bufferSize = size;
+    if (_headless) {
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    } else {
+        SDL_SetWindowSize(Handle(), size.x, size.y);
+    }
+}
+
+bool Window::IsMinimized() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Handle()), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+// A driver that refuses leaves the pace to the frame cap.
+void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::Present() {
+    if (_headless) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(Handle());
+    }
+}
+
+Texture Window::ReadPixels(Vec2Int size) const {
+    Texture picture{size.x, size.y, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.data() + static_cast<size_t>(y) * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
+}

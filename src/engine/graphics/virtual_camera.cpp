@@ -1,0 +1,49 @@
+#include "engine/graphics/virtual_camera.h"
+
+#include "engine/core/noise.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/reflection/describe.h"
+
+namespace {
+// What is left of the distance after the damping time.
+constexpr float Residue = 0.01f;
+}  // namespace
+
+REGISTER_TYPE(VirtualCamera) {
+    FIELD_AS("camera", _camera);
+    FIELD_AS("follow", _follow);
+    FIELD_AS("damping", _damping);
+    FIELD_AS("lensSize", _lensSize);
+    FIELD_AS("noiseAmplitude", _noiseAmplitude);
+    FIELD_AS("noiseReach", _noiseReach);
+    FIELD_AS("noiseFrequency", _noiseFrequency);
+    METHOD(SetFollow);
+    METHOD(SetLensSize);
+    METHOD(SetNoiseAmplitude);
+    PRIORITY(1000);
+}
+
+Ref<Camera> VirtualCamera::Steered() const { return _camera ? _camera : Camera::Main(); }
+
+void VirtualCamera::OnEnable() { _cut = true; }
+
+void VirtualCamera::OnDisable() {
+    if (const auto camera = Steered()) camera->SetShake({0, 0});
+}
+
+void VirtualCamera::LateUpdate() {
+    if (_follow) {
+        const float closed = _cut || _damping <= 0 ? 1 : 1 - std::pow(Residue, Time::Delta() / _damping);
+        Owner().SetPosition(Lerp(Owner().Position2D(), _follow->Position2D(), closed));
+        _cut = false;
+    }
+    const auto camera = Steered();
+    if (!camera) return;
+    camera->Owner().SetPosition(Owner().Position2D());
+    camera->SetOrthographicSize(_lensSize);
+    // Two far-apart lanes of the noise, off its grid lines.
+    const float phase = Time::Now() * _noiseFrequency;
+    const Vec2 noise(PerlinNoise(phase, 0.4f), PerlinNoise(phase + 0.5f, 17.6f));
+    camera->SetShake((noise * 2.f - 1.f) * _noiseReach * _noiseAmplitude);
+}
