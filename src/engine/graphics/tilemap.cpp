@@ -38,13 +38,13 @@ void Tilemap::OnCreate() {
     }
 }
 
-void Tilemap::SetTile(Vec2Int cell, Ref<Tile> tile, Ref<Sprite> look) {
+void Tilemap::SetTile(Vec2Int cell, Ref<Tile> tile, Ref<Sprite> look, bool flipX, bool flipY) {
     if (!tile) {
         _cells.erase({-cell.y, cell.x});
         return;
     }
     const Ref<Sprite> sprite = look ? look : tile->SpriteAt(cell);
-    _cells[{-cell.y, cell.x}] = {tile, sprite};
+    _cells[{-cell.y, cell.x}] = {tile, sprite, flipX, flipY};
 
     const Rect shape = sprite ? sprite->Bounds() : Rect{-0.5f, -0.5f, 1, 1};
     _reach = std::max({_reach, -shape.x, -shape.y, shape.Max().x, shape.Max().y});
@@ -76,11 +76,12 @@ void Tilemap::Draw(SpriteBatch& batch) {
     batch.SetTransform(Owner().ToWorld());
     for (int y = FloorToInt(max.y); y >= bottom; --y) {
         for (auto at = _cells.lower_bound({-y, left}); at != _cells.end() && at->first <= std::pair(-y, right); ++at) {
-            const auto& [tile, sprite] = at->second;
+            const auto& [tile, sprite, flipX, flipY] = at->second;
             if (!sprite) continue;
             const Rect& shape = sprite->Bounds();
             const Rect area{at->first.second + 0.5f + shape.x, y + 0.5f + shape.y, shape.width, shape.height};
-            batch.Draw(sprite.Get(), area, _color * tile->GetColor());
+            const Rect uv{flipX ? 1.f : 0.f, flipY ? 1.f : 0.f, flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
+            batch.Draw(sprite.Get(), area, _color * tile->GetColor(), uv);
         }
     }
 }

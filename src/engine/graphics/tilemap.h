@@ -30,8 +30,9 @@ class Tilemap : public Renderer {
 public:
     static void Describe(TypeInfo<Tilemap>& type);
 
-    // An empty tile clears the cell. `look` replaces the tile's own sprite, for edges and corners.
-    void SetTile(Vec2Int cell, Ref<Tile> tile, Ref<Sprite> look = {});
+    // An empty tile clears the cell. `look` replaces the tile's own sprite, for edges and corners. Flips
+    // mirror it within its own rectangle.
+    void SetTile(Vec2Int cell, Ref<Tile> tile, Ref<Sprite> look = {}, bool flipX = false, bool flipY = false);
     // Empty where there is none.
     Ref<Tile> GetTile(Vec2Int cell) const;
     Ref<Tile> TileAt(Vec2 world) const { return GetTile(WorldToCell(world)); }
@@ -46,6 +47,8 @@ private:
     struct Cell {
         Ref<Tile> tile;
         Ref<Sprite> sprite;
+        bool flipX;
+        bool flipY;
     };
 
     void OnCreate() override;

@@ -41,7 +41,7 @@ void RoomPainter::LayPieces(size_t index, SceneObject& parent) {
             const int corners = index == 0 ? Terrain::AllCorners : _plan.CornersOf(terrain, {x, y});
             if (corners == 0 || IsHidden(index, {x, y})) continue;
             const Terrain::Piece piece = terrain.PieceFor(corners, _random.Next());
-            if (piece.sprite) map.SetTile({x, y}, terrain, piece.sprite);
+            if (piece.sprite) map.SetTile({x, y}, terrain, piece.sprite, piece.flipX, piece.flipY);
         }
     }
 }
