@@ -15,10 +15,19 @@ void DrawList::Gather(const Rect& view) {
     Sort(_overlays);
 }
 
+void DrawList::GatherBelow(const SceneObject& object, const Rect& view) {
+    _view = view;
+    _world.clear();
+    _overlays.clear();
+    for (const auto& child : object.ChildList()) Collect(*child, _world);
+    Sort(_world);
+}
+
 DrawList::Role DrawList::RoleOf(const Component& component) {
     const auto [known, isNew] = _roles.try_emplace(&component.GetType(), Role::None);
     if (isNew && dynamic_cast<const Renderer*>(&component)) known->second = Role::Renderer;
     if (isNew && dynamic_cast<const SortingGroup*>(&component)) known->second = Role::Group;
+    if (isNew && dynamic_cast<const DrawsItsChildren*>(&component)) known->second = Role::DrawsChildren;
     return known->second;
 }
 
@@ -30,10 +39,12 @@ void DrawList::Collect(const SceneObject& object, std::vector<Item>& siblings) {
     };
 
     const SortingGroup* group = nullptr;
+    bool skipsChildren = false;
     const auto firstOwn = std::ssize(siblings);
     for (const auto& component : object.ComponentList()) {
         const Role role = component->IsActiveAndEnabled() ? RoleOf(*component) : Role::None;
         if (role == Role::Group) group = static_cast<const SortingGroup*>(component.get());
+        skipsChildren |= role == Role::DrawsChildren;
         if (role != Role::Renderer) continue;
         auto& renderer = static_cast<Renderer&>(*component);
         Guarded(renderer.Id(), [&] {
@@ -44,7 +55,8 @@ void DrawList::Collect(const SceneObject& object, std::vector<Item>& siblings) {
             }
         });
     }
-    for (const auto& child : object.ChildList()) Collect(*child, siblings);
+    if (!skipsChildren)
+        for (const auto& child : object.ChildList()) Collect(*child, siblings);
 
     // A group takes in all that its object and those below it have just added.
     if (!group || firstOwn == std::ssize(siblings)) return;
@@ -62,12 +74,15 @@ void DrawList::Sort(std::vector<Item>& items) {
     });
 }
 
-void DrawList::Draw(const std::vector<Item>& items, SpriteBatch& batch) {
+void DrawList::Draw(const std::vector<Item>& items, SpriteBatch& batch, const Color& tint,
+                    const std::optional<Rect>& clip) {
     for (const Item& item : items) {
         if (!item.renderer) {
-            Draw(item.members, batch);
+            Draw(item.members, batch, tint, clip);
             continue;
         }
+        batch.SetTint(tint);
+        batch.SetClip(clip);
         batch.SetMaterial(item.renderer->SharedMaterial().Get());
         Guarded(item.renderer->Id(), [&] { item.renderer->Draw(batch); });
         batch.ResetState();

@@ -57,6 +57,7 @@ void SpriteBatch::SetView(const Affine& view) {
 void SpriteBatch::ResetState() {
     _toScreen = _worldToScreen;
     _material = nullptr;
+    _tint = Color::White;
     _clip.reset();
 }
 
@@ -68,7 +69,7 @@ void SpriteBatch::Put(const Region& region, const Quad& quad) {
     for (const auto& [position, uv, color] : quad) {
         const Vec2 point = _toScreen.Point(position);
         *out++ = {point.x, point.y, region.u + uv.x * region.width, region.v + (1 - uv.y) * region.height,
-                  Premultiplied(color, additive)};
+                  Premultiplied(color * _tint, additive)};
     }
 }
 

@@ -32,6 +32,8 @@ public:
     // From the coordinates of what is drawn next to world units, or to pixels for an overlay.
     void SetTransform(const Affine& localToWorld);
     void SetMaterial(const Material* material) { _material = material; }
+    // Multiplies every colour.
+    void SetTint(const Color& tint) { _tint = tint; }
     // In screen pixels from the bottom left.
     void SetClip(const std::optional<Rect>& pixels) { _clip = pixels; }
 
@@ -65,6 +67,7 @@ private:
     Affine _worldToScreen;
     Affine _toScreen;
     const Material* _material = nullptr;  // Only until the next reset.
+    Color _tint;
     std::optional<Rect> _clip;
 };
 

@@ -32,6 +32,22 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     return (even >> 2 & Mask) | (odd >> 2 & Mask) << 8;
 }
 
+std::string Compress(const std::vector<uint32_t>& pixels) {
+    const size_t size = pixels.size() * sizeof(uint32_t);
+    std::string packed(ZSTD_compressBound(size), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), size, ZSTD_CLEVEL_DEFAULT));
+    return packed;
+}
+
+}  // namespace
+
+size_t PixelCount(const Shape& shape) {
+    const size_t full = static_cast<size_t>(Padded(shape.pixelWidth)) * Padded(shape.pixelHeight);
+    size_t count = 0;
+    for (int level = 0; level < Levels; ++level) count += full >> (2 * level);
+    return count;
+}
+
 std::vector<uint32_t> PaddedLevels(const Picture& picture) {
     const int sourceWidth = picture.shape.pixelWidth, sourceHeight = picture.shape.pixelHeight;
     int width = Padded(sourceWidth), height = Padded(sourceHeight);
@@ -49,22 +65,6 @@ std::vector<uint32_t> PaddedLevels(const Picture& picture) {
             for (int x = 0; x < width; x += 2)
                 *out++ = Average(larger[x], larger[x + 1], larger[width + x], larger[width + x + 1]);
     return levels;
-}
-
-std::string Compress(const std::vector<uint32_t>& pixels) {
-    const size_t size = pixels.size() * sizeof(uint32_t);
-    std::string packed(ZSTD_compressBound(size), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), size, ZSTD_CLEVEL_DEFAULT));
-    return packed;
-}
-
-}  // namespace
-
-size_t PixelCount(const Shape& shape) {
-    const size_t full = static_cast<size_t>(Padded(shape.pixelWidth)) * Padded(shape.pixelHeight);
-    size_t count = 0;
-    for (int level = 0; level < Levels; ++level) count += full >> (2 * level);
-    return count;
 }
 
 std::string Encode(std::span<const Picture> pictures) {

@@ -40,6 +40,8 @@ struct Picture {
 // Of all levels, with their margins.
 size_t PixelCount(const Shape& shape);
 
+// The picture's pixels as they are stored and uploaded: padded, level after level.
+std::vector<uint32_t> PaddedLevels(const Picture& picture);
 std::string Encode(std::span<const Picture> pictures);
 
 // Both throw on a damaged file. The pixels come padded, level after level.

@@ -73,11 +73,11 @@ private:
         if (!rect || graphic.GetColor().a <= 0) return;
         const Affine toWorld = state.motion * graphic.Owner().ToWorld();
         const Affine toScreen = _worldToScreen * toWorld;
-        const Rect visible = ToScreen(state.clip.value_or(_batch.Visible()));
+        const auto clip = state.clip ? std::optional(ToScreen(*state.clip)) : std::nullopt;
         _batch.SetTransform(toWorld);
-        _batch.SetClip(state.clip ? std::optional(visible) : std::nullopt);
+        _batch.SetClip(clip);
 
-        const Brush brush{_batch, rect->LocalRect(), state.tint, toScreen, visible, IsAtRest(toScreen)};
+        const Brush brush{_batch, rect->LocalRect(), state.tint, toScreen, clip, IsAtRest(toScreen)};
         if (shadow) {
             Brush shade = brush;
             shade.area = Rect::FromCorners(brush.area.Min() + shadow->Offset(), brush.area.Max() + shadow->Offset());

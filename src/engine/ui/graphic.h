@@ -16,8 +16,8 @@ struct Brush {
     Color tint;
     // From the graphic's space to screen pixels.
     Affine toScreen;
-    // The part of the screen that can show anything.
-    Rect visiblePixels;
+    // The part of the screen that masks leave, in pixels.
+    std::optional<Rect> clip;
     // The graphic is neither turned nor scaled within a screen canvas, so it is worth aligning to whole pixels.
     bool isAtRest;
 };

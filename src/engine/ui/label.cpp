@@ -43,10 +43,11 @@ int SnapToPixels(Vec2& origin, const Affine& toScreen) {
     return ToInt(steps - snapped.x * GlyphCache::Phases);
 }
 
+// Spares a long text in a scroll view the lines that its mask hides.
 bool MayShow(const Brush& brush, float baseline, float lineHeight) {
-    if (brush.toScreen.x.y != 0) return true;
+    if (!brush.clip || brush.toScreen.x.y != 0) return true;
     const float y = brush.toScreen.Point(Vec2(0, baseline)).y, reach = lineHeight * std::abs(brush.toScreen.y.y);
-    return y + reach > brush.visiblePixels.y && y - reach < brush.visiblePixels.Max().y;
+    return y + reach > brush.clip->y && y - reach < brush.clip->Max().y;
 }
 
 }  // namespace

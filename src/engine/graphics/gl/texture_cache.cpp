@@ -11,6 +11,7 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr size_t UsualPageLimit = 2;  // 21 MB each. Beyond it the atlas starts afresh with what is still being drawn.
 constexpr int LargestPackedArea = 640 * 640;
+constexpr int LargestPackedTexture = 256;
 constexpr int BackdropIdleFrames = 120;
 constexpr int WhiteSize = SpriteFile::Padded(1);  // A white square opens every page, so plain quads split no batch.
 
@@ -69,6 +70,11 @@ Region TextureCache::Find(const Sprite& sprite) {
 }
 
 Region TextureCache::Find(const std::shared_ptr<const Texture>& texture) {
+    if (std::max(texture->width, texture->height) <= LargestPackedTexture) {
+        PackedTexture& packed = _packedTextures[texture.get()];
+        if (packed.source.expired()) packed = {texture, Pack(*texture)};
+        return packed.region;
+    }
     Upload& upload = _uploads[texture.get()];
     if (upload.source.expired()) {
         glDeleteTextures(1, &upload.texture);
@@ -84,6 +90,17 @@ Region TextureCache::White(GLuint preferredPage) {
     const bool isPage = std::ranges::find(_pages, preferredPage, &Page::texture) != _pages.end();
     constexpr float Middle = WhiteSize / 2.0f / PageSize;
     return {isPage ? preferredPage : _pages.front().texture, Middle, Middle, 0, 0};
+}
+
+Region TextureCache::Pack(const Texture& texture) {
+    const SpriteFile::Picture picture{"", {.pixelWidth = texture.width, .pixelHeight = texture.height}, texture.pixels};
+    const int width = SpriteFile::Padded(texture.width), height = SpriteFile::Padded(texture.height);
+    const Spot spot = Reserve(width, height);
+    glBindTexture(GL_TEXTURE_2D, spot.texture);
+    UploadLevels(spot.x, spot.y, width, height, SpriteFile::PaddedLevels(picture).data());
+    constexpr float Side = PageSize;
+    return {spot.texture, (spot.x + SpriteFile::Margin) / Side, (spot.y + SpriteFile::Margin) / Side,
+            texture.width / Side, texture.height / Side};
 }
 
 TextureCache::Spot TextureCache::Reserve(int width, int height) {
@@ -112,6 +129,7 @@ void TextureCache::DropPages() {
     for (Page& page : _pages) glDeleteTextures(1, &page.texture);
     _pages.clear();
     _packed.clear();
+    _packedTextures.clear();
 }
 
 void TextureCache::EndFrame() {

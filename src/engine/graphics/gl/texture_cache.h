@@ -20,8 +20,9 @@ struct Region {
 };
 
 // Holds on the device what is being drawn, and nothing else. A sprite is packed into an atlas page when it is first
-// drawn, so the sprites of one scene share a page or two whichever files they came from. Backdrops and run-time
-// textures get textures of their own, which go when they fall out of use.
+// drawn, so the sprites of one scene share a page or two whichever files they came from; so are small
+// run-time textures, which are glyphs. Backdrops and large run-time textures get textures of their own, which go when
+// they fall out of use.
 class TextureCache {
 public:
     TextureCache();
@@ -58,6 +59,12 @@ private:
         GLuint texture;
     };
 
+    struct PackedTexture {
+        std::weak_ptr<const Texture> source;
+        Region region;
+    };
+
+    Region Pack(const Texture& texture);
     Spot Reserve(int width, int height);
     void AddPage();
     void DropPages();
@@ -69,6 +76,7 @@ private:
     std::unordered_map<ObjectId, Region> _packed;
     std::unordered_map<ObjectId, Backdrop> _backdrops;
     std::unordered_map<const Texture*, Upload> _uploads;
+    std::unordered_map<const Texture*, PackedTexture> _packedTextures;
 };
 
 // A new texture with clamped edges and smooth filtering, left bound.
