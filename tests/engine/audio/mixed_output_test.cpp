@@ -110,6 +110,14 @@ TEST_F(MixedOutputTest, MusicFollowsItsOwnBus) {
     EXPECT_LT(Rms(Listen().left), 1e-6f);
 }
 
+TEST_F(MixedOutputTest, MusicComesRoundWithoutAGap) {
+    constexpr size_t Loop = 48 * MasterStage::SampleRate;  // 32 bars at 160 beats a minute.
+    StartAndFadeIn("event:/Music/Boss");
+    const std::vector<float> heard = Listen(48.5f).left;
+    EXPECT_GT(Rms({heard.begin() + Loop, heard.end()}), 0.03f);
+    for (size_t i = Loop; i < heard.size(); ++i) ASSERT_NEAR(heard[i], heard[i - Loop], 1e-4f) << i;
+}
+
 TEST_F(MixedOutputTest, APlacedSoundIsPannedAndIsNotHeardFromAnotherRoom) {
     Build(R"({ "name": "Camera", "position": [300, 0], "components": { "Camera": {} } })");
     const SoundInstance beam = StartAndFadeIn(Beam);

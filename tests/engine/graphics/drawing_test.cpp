@@ -192,7 +192,7 @@ TEST_F(Drawing, ATilemapShowsAndNamesTheTileUnderAPointWhereverItIsMoved) {
 }
 
 TEST_F(Drawing, WhatIsOutOfViewCostsNoDrawCallAndNoSizeIsHarmless) {
-    const auto disc = Disc(Color::Red, {2.6f, 0});
+    Disc(Color::Red, {2.6f, 0});
     Screen::Capture();
     EXPECT_EQ(Screen::DrawCalls(), 0);
     Screen::SetSize({0, 0});
