@@ -1,6 +1,6 @@
 #include <map>
 
-#include "cooker.h"
+#include "cook/cooker.h"
 #include "utils/localization/authoring/text_table_builder.h"
 #include "utils/localization/qev_localization_config.h"
 #include "utils/localization/serialization_adapter.h"

@@ -35,3 +35,8 @@ private:
     GestureListeners<TapGesture> _tapListeners;
     std::vector<std::shared_ptr<TapGesture>> _possibleDoubleTaps;
 };
+
+// Markers for sources of touches and for test rigs. They carry no behaviour: the interpreter reads Input itself.
+struct IGestureFeeder {};
+struct EngineGestureInfoFeeder : IGestureFeeder {};
+struct GestureTester {};
