@@ -15,7 +15,7 @@ using SmallComponents = EngineTest;
 
 TEST_F(SmallComponents, DelaysRunOnTheirOwnClocks) {
     const auto effect = Build(R"({"components": {"DelayedDestroy": {"_life": 1}},
-                                  "children": [{"name": "Sparks", "components": {"ParticleSystem": {"duration": 3}}}]})");
+                                  "children": [{"name": "Sparks", "components": {"ParticleSystem": {"duration": 3, "loop": true}}}]})");
     const auto hidden = Build(R"({"components": {"DelayedDeactivator": {}}})");
     const auto toast = SceneObject::Create("Toast");
     hidden->GetComponent<DelayedDeactivator>()->Set(0.5f);
@@ -42,7 +42,8 @@ TEST_F(SmallComponents, FollowTheScreenAndTheCamera) {
     Step();
     Build(R"({"position": [0, 0, -100], "components": {"Camera": {}}})");
     const auto backdrop = Build(R"({"components": {"ScaleWithScreenSize": {}}})");
-    const auto ported = Build(R"({"components": {"ScalePorting": {"_forceMobileSize": true, "_forcedMobileSize": 3}}})");
+    const auto ported =
+        Build(R"({"components": {"ScalePorting": {"_forceMobileSize": true, "_forcedMobileSize": 3}}})");
     const auto far = Build(R"({"components": {"SizeOverDistance": {"_multiplier": 2, "_base": 10}}})");
     const auto near = Build(R"({"position": [0, 0, -99.5], "components": {"SizeOverDistance": {"_base": 10}}})");
     Step();
