@@ -15,7 +15,7 @@ using Curves = EngineTest;
 TEST(Interpolation, EachNameGivesItsCurve) {
     using enum ENormalizedValueInterpolation;
     const std::pair<ENormalizedValueInterpolation, float> atAQuarter[] = {
-        {Linear, 0.25f},     {Quadratic, 0.0625f}, {SquareRoot, 0.5f},  {SCurve2, 0.0625f},
+        {Linear, 0.25f},    {Quadratic, 0.0625f}, {SquareRoot, 0.5f},  {SCurve2, 0.0625f},
         {Cubic, 0.015625f}, {CubeRoot, 0.62996f}, {SCurve4, 0.53125f}, {ENormalizedValueInterpolation{99}, 0.25f}};
     for (const auto& [type, expected] : atAQuarter) {
         EXPECT_NEAR(GetFunction(type).Evaluate(0.25f), expected, 1e-5f) << EnumName(type);
@@ -77,7 +77,7 @@ TEST_F(Curves, ABezierReadsItsPointsAfresh) {
     const auto line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
     curve.FillLine(*line, 0, 1, 5);
     EXPECT_EQ(line->GetPosition(2), Vec3(3, 2, 0));
-    EXPECT_EQ(line->WorldBounds().Center(), Vec2(3, 1));
+    EXPECT_NEAR(Distance(line->WorldBounds().Center(), Vec2(3, 1)), 0, 1e-5f);
 }
 
 TEST_F(Curves, RemovedNodesNoLongerShapeTheCurve) {

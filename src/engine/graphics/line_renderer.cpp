@@ -21,18 +21,27 @@ REGISTER_TYPE(LineRenderer) {
     FIELD_AS("scrollSpeed", _scrollSpeed);
 }
 
-Vec2 LineRenderer::WorldPoint(int index) const {
+Vec2 LineRenderer::WorldPoint(size_t index) const {
     return ToVec2(_worldSpace ? _points.at(index) : Owner().TransformPoint(_points.at(index)));
 }
 
 Rect LineRenderer::WorldBounds() const {
-    const Vec2 from = WorldPoint(0), to = WorldPoint(1);
-    return Rect::FromCorners(glm::min(from, to) - _width / 2, glm::max(from, to) + _width / 2);
+    if (_points.empty()) return {};
+    Vec2 min = WorldPoint(0), max = min;
+    for (size_t index = 1; index < _points.size(); ++index) {
+        min = glm::min(min, WorldPoint(index));
+        max = glm::max(max, WorldPoint(index));
+    }
+    return Rect::FromCorners(min - _width / 2, max + _width / 2);
 }
 
 void LineRenderer::Draw(SpriteBatch& batch) {
-    const Vec2 from = WorldPoint(0), along = Normalized(WorldPoint(1) - from);
-    const float length = Distance(from, WorldPoint(1));
+    for (size_t index = 1; index < _points.size(); ++index) DrawSegment(batch, index);
+}
+
+void LineRenderer::DrawSegment(SpriteBatch& batch, size_t index) const {
+    const Vec2 from = WorldPoint(index - 1), along = Normalized(WorldPoint(index) - from);
+    const float length = Distance(from, WorldPoint(index));
     if (!(length > 0 && _width > 0)) return;
 
     const Vec2 side = Vec2(-along.y, along.x) * (_width / 2);
@@ -43,9 +52,10 @@ void LineRenderer::Draw(SpriteBatch& batch) {
         const float start = first + i * tile;
         const auto corner = [&](float distance, float v) {
             distance = Clamp(distance, 0, length);
+            const float share = (index - 1 + distance / length) / (_points.size() - 1);
             return SpriteBatch::Vertex{from + along * distance + side * (2 * v - 1),
                                        {(distance - start) / tile, v},
-                                       _color.WithAlpha(_color.a * Lerp(1, _endAlpha, distance / length))};
+                                       _color.WithAlpha(_color.a * Lerp(1, _endAlpha, share))};
         };
         batch.Draw(_sprite.Get(),
                    {corner(start, 0), corner(start + tile, 0), corner(start + tile, 1), corner(start, 1)});

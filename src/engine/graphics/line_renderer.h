@@ -25,7 +25,9 @@ public:
     void Draw(SpriteBatch& batch) override;
 
 private:
-    Vec2 WorldPoint(int index) const;
+    Vec2 WorldPoint(size_t index) const;
+    // The stretch that ends at this point.
+    void DrawSegment(SpriteBatch& batch, size_t index) const;
 
     std::vector<Vec3> _points{Vec3(0), Vec3(0)};
     bool _worldSpace = true;

@@ -14,41 +14,32 @@ bool WantsMore(const Requester& requester, float deltaTime) {
     return target && target->Update(deltaTime);
 }
 
-// Lists a requester for as long as its routine exists, however that ends.
-class Listing {
-public:
-    Listing(std::shared_ptr<UpdatingSet> set, Requester requester)
-        : _set(std::move(set)), _requester(std::move(requester)) {
-        _set->insert(_requester);
-    }
-    Listing(const Listing&) = delete;
-    ~Listing() { _set->erase(_requester); }
-
-private:
-    std::shared_ptr<UpdatingSet> _set;
-    Requester _requester;
-};
-
-Routine RunUpdates(std::shared_ptr<UpdatingSet> updating, Requester requester, bool waitFirst) {
-    const Listing listing(updating, requester);
-    if (waitFirst) co_await NextFrame();
+Routine RunUpdates(Requester requester, UpdateRoutines::FirstUpdate first) {
+    if (first == UpdateRoutines::FirstUpdate::NextFrame) co_await NextFrame();
     while (WantsMore(requester, Time::Delta())) co_await NextFrame();
 }
 
 }  // namespace
 
-bool UpdaterOnDemand::RequestUpdate(IUpdatableOnDemand& updateRequester) {
-    const Requester requester = Watch(updateRequester);
-    if (_updating->contains(requester)) return false;
-    if (_behaviour && _behaviour->Owner().IsActive()) _behaviour->StartRoutine(RunUpdates(_updating, requester, false));
+bool UpdateRoutines::Start(Ref<Component> host, IUpdatableOnDemand& requester, FirstUpdate first) {
+    std::erase_if(_routines, [](const auto& entry) { return entry.second && !entry.second->IsRunning(); });
+    const Requester watched = Watch(requester);
+    if (_routines.contains(watched)) return false;
+    if (!host || !host->Owner().IsActive()) return true;
+
+    const auto self = Watch(*this);
+    _routines[watched] = std::nullopt;
+    const RoutineHandle routine = host->StartRoutine(RunUpdates(watched, first));
+    if (!self.expired()) _routines[watched] = routine;
     return true;
 }
 
+bool UpdaterOnDemand::RequestUpdate(IUpdatableOnDemand& updateRequester) {
+    return _updating.Start(_behaviour, updateRequester, UpdateRoutines::FirstUpdate::AtOnce);
+}
+
 bool UpdaterOnDemandBehaviour::RequestUpdate(IUpdatableOnDemand& updateRequester) {
-    const Requester requester = Watch(updateRequester);
-    if (_updating->contains(requester)) return false;
-    StartRoutine(RunUpdates(_updating, requester, true));
-    return true;
+    return _updating.Start(this, updateRequester, UpdateRoutines::FirstUpdate::NextFrame);
 }
 
 bool ManualUpdaterOnDemand::RequestUpdate(IUpdatableOnDemand& updateRequester) {

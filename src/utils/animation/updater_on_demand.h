@@ -1,13 +1,25 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "utils/animation/updatable_on_demand.h"
 
-// The requesters that an updater is running.
-using UpdatingSet = std::set<std::weak_ptr<IUpdatableOnDemand>, std::owner_less<>>;
+// The routines that an updater has under way, one per requester.
+class UpdateRoutines : public Watchable {
+public:
+    enum class FirstUpdate { AtOnce, NextFrame };
+
+    // False when the requester has a routine already. Nothing is started on a host that is inactive or gone.
+    bool Start(Ref<Component> host, IUpdatableOnDemand& requester, FirstUpdate first);
+
+private:
+    // A routine has no handle yet while its first update runs.
+    std::map<std::weak_ptr<IUpdatableOnDemand>, std::optional<RoutineHandle>, std::owner_less<>> _routines;
+};
 
 // Runs each requester in a routine of a host component, starting inside the request. While the host is inactive or gone
 // nothing runs; a requester that was cut off that way may ask again.
@@ -18,7 +30,7 @@ public:
 
 private:
     Ref<Component> _behaviour;
-    std::shared_ptr<UpdatingSet> _updating = std::make_shared<UpdatingSet>();
+    UpdateRoutines _updating;
 };
 
 // A component that runs its requesters itself, starting in the frame after the request.
@@ -28,7 +40,7 @@ public:
     bool RequestUpdate(IUpdatableOnDemand& updateRequester) override;
 
 private:
-    std::shared_ptr<UpdatingSet> _updating = std::make_shared<UpdatingSet>();
+    UpdateRoutines _updating;
 };
 
 // Keeps a list that its owner advances, normally once a frame.
@@ -40,6 +52,6 @@ public:
     void Update();
 
 private:
-    UpdatingSet _updatingHash;
+    std::set<std::weak_ptr<IUpdatableOnDemand>, std::owner_less<>> _updatingHash;
     std::vector<std::weak_ptr<IUpdatableOnDemand>> _updating;
 };
