@@ -98,7 +98,7 @@ void DrawFloor(benchmark::State& state) {
     Swarm swarm;
     std::vector<Vec4> corners;
     const auto addQuad = [&](Vec2 center, Vec2 size) {
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
             corners.emplace_back((center + (uv - 0.5f) * size) / HalfView, uv);
         }
     };

@@ -1,5 +1,7 @@
 #include "engine/animation/pose_writer.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace {
 
 using EKind = AnimatedProperty::EKind;
@@ -19,6 +21,7 @@ PoseWriter::PoseWriter(SceneObject& root, std::span<const AnimatedProperty> prop
         Binding& binding = _bindings.emplace_back(Binding{&property});
         const Ref<Object> target = FindByPath(root, property.path, property.component);
         binding.object = target.As<SceneObject>();
+        if (binding.object) binding.rect = RectTransform::Find(*binding.object);
         binding.component = target.As<Component>();
         if (binding.component)
             binding.fieldOffset = binding.component->GetType().FindField(property.field->name)->offset;
@@ -39,9 +42,15 @@ void PoseWriter::Write(std::span<const float> pose) {
 
 void* PoseWriter::Binding::Field() const { return static_cast<char*>(AddressOf(*component)) + fieldOffset; }
 
+Vec3 PoseWriter::Binding::Position() const { return rect ? ToVec3(rect->AnchoredPosition()) : object->LocalPosition(); }
+
+void PoseWriter::Binding::SetPosition(Vec3 position) const {
+    rect ? rect->SetAnchoredPosition(ToVec2(position)) : object->SetLocalPosition(position);
+}
+
 float PoseWriter::Binding::Read() {
     switch (property->kind) {
-        case EKind::Position: return object->LocalPosition()[property->channel];
+        case EKind::Position: return Position()[property->channel];
         case EKind::Scale: return object->LocalScale()[property->channel];
         case EKind::Rotation: tilt = ToVec2(object->LocalEulerAngles()); return object->LocalEulerAngles().z;
         case EKind::Active: return object->IsActiveSelf();
@@ -58,7 +67,7 @@ float PoseWriter::Binding::Read() {
 
 void PoseWriter::Binding::Write(float value) const {
     switch (property->kind) {
-        case EKind::Position: object->SetLocalPosition(With(object->LocalPosition(), property->channel, value)); break;
+        case EKind::Position: SetPosition(With(Position(), property->channel, value)); break;
         case EKind::Scale: object->SetLocalScale(With(object->LocalScale(), property->channel, value)); break;
         case EKind::Rotation: object->SetLocalEulerAngles(ToVec3(tilt, value)); break;
         case EKind::Active: object->SetActive(value != 0); break;
