@@ -1,0 +1,104 @@
+#include "meta/patrols/patrol_instance_list.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "meta/patrols/patrol_data.h"
+#include "meta/patrols/patrol_list.h"
+#include "progress/economy/ingredient_sheet.h"
+#include "progress/helpers/list_search.h"
+#include "progress/hub/collections_cache.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/refreshables/refresh_save.h"
+#include "progress/save/player_save.h"
+#include "progress/stages/area_data.h"
+#include "run/loot/drop_rows.h"
+#include "run/loot/static_loot_element.h"
+
+namespace {
+
+RefreshSave& Refreshables() { return GlobalStatsManager::GetPlayerSave().Refreshables(); }
+
+const std::vector<PatrolArea>& CatalogueAreas() {
+    return PatrolList::List()->GetArea(GlobalStatsManager::GetPatrolDifficulty());
+}
+
+// A reward is not worth a patrol once it holds blueprints or friendship that the player has no more use for.
+bool IsStillWanted(const StaticLootElement& reward) {
+    for (const WeaponDrop& row : reward.Weapons()) {
+        if (!GlobalStatsManager::NeedWeaponBlueprint(row.Weapon())) return false;
+    }
+    return std::ranges::none_of(reward.Ingredients(), [](const DropIngredientData& row) {
+        return row.Ingredient()->IsFriendshipItem() &&
+               GlobalStatsManager::IsCharacterMaxLevel(
+                   GlobalStatsManager::GetCharacterByFriendshipItem(row.Ingredient()));
+    });
+}
+
+}  // namespace
+
+PatrolInstanceList::PatrolInstanceList() {
+    UpdatePatrols();
+    SetArea(GlobalStatsManager::SelectedAreaIndex());
+}
+
+void PatrolInstanceList::UpdatePatrols() {
+    Patrols.clear();
+    if (const auto& saved = Refreshables().GetDrawnData(REFRESHABLE_ID); saved && !saved->empty()) {
+        LoadPatrols(*saved);
+    } else {
+        ChooseCreatePatrols();
+    }
+}
+
+void PatrolInstanceList::SetArea(int areaIndex) {
+    Repeatable.clear();
+    const std::vector<PatrolArea>& areas = CatalogueAreas();
+    if (areaIndex < 0 || areaIndex >= std::ssize(areas)) return;
+    Pool pool = areas[areaIndex].Repeatables();
+    RandomPatrol(1, pool, false, Repeatable);
+}
+
+void PatrolInstanceList::ChooseCreatePatrols() {
+    std::array<Pool, PatrolArea::RARITY_COUNT> pools;
+    const std::vector<PatrolArea>& areas = CatalogueAreas();
+    for (int area = 0; area < std::ssize(areas) && GlobalStatsManager::IsAreaUnlocked(area); ++area) {
+        for (size_t rarity = 0; rarity < pools.size(); ++rarity) {
+            const Pool wanted = BuildPool(areas[area].Rarities().at(rarity).Configs());
+            pools[rarity].insert(pools[rarity].end(), wanted.begin(), wanted.end());
+        }
+    }
+    RandomPatrol(2, pools[0], false, Patrols);
+    RandomPatrol(2, pools[1], false, Patrols);
+    RandomPatrol(1, pools[1], true, Patrols);
+    RandomPatrol(1, pools[2], true, Patrols);
+
+    std::vector<RefreshableData> drawn;
+    for (const PatrolInstanceData& offer : Patrols)
+        drawn.push_back({offer.Patrol->Name(), offer.IsHard, offer.Prefix, offer.Suffix});
+    Refreshables().SetDrawnIds(REFRESHABLE_ID, std::move(drawn));
+}
+
+void PatrolInstanceList::LoadPatrols(const std::vector<RefreshableData>& saved) {
+    const int difficulty = GlobalStatsManager::GetPatrolDifficulty();
+    for (const RefreshableData& entry : saved) {
+        if (Refreshables().HasAlreadyBought(REFRESHABLE_ID, entry.ID)) continue;
+        if (const auto config = PatrolList::List()->FindPatrol(entry.ID, difficulty))
+            Patrols.push_back({config, entry.IsHard, entry.Prefix, entry.Suffix});
+    }
+}
+
+void PatrolInstanceList::RandomPatrol(int count, Pool& pool, bool hard, std::vector<PatrolInstanceData>& result) {
+    for (; count > 0 && !pool.empty(); --count) {
+        const Ref<PatrolConfig> config = ListSearch::TakeRandomOf(pool);
+        const AreaData& area = *CollectionsCache::AreaDataCollecton()->GetItem(config->Area());
+        const int prefix = Random::Range(0, hard ? area.NumPrefixesHard() : area.NumPrefixesNormal());
+        result.push_back({config, hard, prefix, Random::Range(0, area.NumSuffixes())});
+    }
+}
+
+PatrolInstanceList::Pool PatrolInstanceList::BuildPool(const Pool& configs) {
+    Pool pool = configs;
+    std::erase_if(pool, [](const Ref<PatrolConfig>& config) { return !IsStillWanted(*config->GetReward()); });
+    return pool;
+}

@@ -1,0 +1,268 @@
+#include "progress/hub/global_stats_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "combat/weapons/player_runtime_stats.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/statics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/date_time.h"
+#include "engine/system/files.h"
+#include "engine/system/stored_settings.h"
+#include "meta/patrols/patrol_data.h"
+#include "meta/patrols/patrol_instance_list.h"
+#include "meta/quests/main_quest_data.h"
+#include "progress/audio/music_manager.h"
+#include "progress/audio/sound.h"
+#include "progress/characters/character_sheet.h"
+#include "progress/economy/power_level_balance.h"
+#include "progress/helpers/list_search.h"
+#include "progress/hub/collections_cache.h"
+#include "progress/hub/global_collections.h"
+#include "progress/hub/hub_state.h"
+#include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/save/character_save_list.h"
+#include "progress/save/player_save.h"
+#include "progress/save/save_file.h"
+#include "progress/save/save_fixer.h"
+#include "progress/services/popup_manager.h"
+#include "progress/services/save_on_quit.h"
+#include "progress/services/services.h"
+#include "progress/services/stored_settings_utils.h"
+#include "progress/stages/area_data.h"
+#include "progress/stages/stage_data.h"
+#include "run/loading/global_configuration.h"
+#include "shell/fonts/font_asset_collection.h"
+#include "utils/persistence/file_adapter.h"
+
+// Start-up, saving and loading, and the choice of the next run.
+
+void GlobalStatsManager::State::Initialize() {
+    powerLevelBalance = Resources::Load<PowerLevelBalance>("PowerLevelBalance");
+    globalCollections = Resources::Load<GlobalCollections>("Collections/GlobalCollection");
+    Services::InitializeAllServices();
+    if (!FindComponent<SaveOnQuit>()) SceneObject::Create("SaveOnQuit")->AddComponent<SaveOnQuit>();
+    Random::InitState(ToInt(DateTime::Now().TimeOfDay().TotalSeconds()));
+    StoredSettings::SetInt(ZephonStoredSettingsKeys::VersionKey, BUILD_VERSION);
+}
+
+void GlobalStatsManager::State::SelectBuiltStage(Ref<StageData> stage) {
+    Destroy(builtStage);
+    selectedStage = builtStage = stage;
+}
+
+GlobalStatsManager::State& GlobalStatsManager::Hub() { return Static<State>(); }
+
+PlayerSave& GlobalStatsManager::GetPlayerSave() {
+    const auto& save = Hub().playerSave;
+    if (!save) throw std::logic_error("No save is loaded");
+    return *save;
+}
+
+std::shared_ptr<PlayerSave> GlobalStatsManager::LoadedSave() { return Hub().playerSave; }
+
+void GlobalStatsManager::ResetProfile() {
+    State& hub = Hub();
+    hub.hasRevived = false;
+    hub.selectedPatrol = {};
+    hub.selectedAreaIndex = 0;
+    hub.selectedStage = {};
+    hub.powerLevel.SetValue(0);
+    hub.cutsceneAfterGame = ECutsceneAfterGame::none;
+    if (hub.playerSave) hub.playerSave->OnCurrencyChange.RemoveListener(&CalculatePowerLevel);
+}
+
+bool GlobalStatsManager::LoadFromPrefs() {
+    State& hub = Hub();
+    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    const auto unwritten = hub.unwrittenSaves.find(path);
+    hub.playerSave = nullptr;
+    std::shared_ptr<PlayerSave> save;
+    try {
+        save = SaveFile::FromJson(unwritten == hub.unwrittenSaves.end() ? FileAdapter::ReadHasUTF8(path)
+                                                                        : unwritten->second);
+    } catch (const std::exception& error) {
+        Log::Error("The save {} cannot be read: {}", path, error.what());
+        hub.unreadableSaves.insert(path);
+        Guarded({}, [&] { hub.SetAsideIfUnreadable(path); });
+    }
+    if (!save) return false;
+    LoadFromExternal(std::move(save));
+    return true;
+}
+
+void GlobalStatsManager::State::SetAsideIfUnreadable(const std::string& path) {
+    if (!unreadableSaves.contains(path)) return;
+    if (Files::Exists(path)) Log::Warning("The damaged save is kept as {}", Files::SetAside(path));
+    unreadableSaves.erase(path);
+}
+
+void GlobalStatsManager::LoadFromExternal(std::shared_ptr<PlayerSave> external) {
+    Hub().playerSave = std::move(external);
+    GetPlayerSave().OnLoad();
+    CalculatePowerLevel();
+    OnChanceVelmarOrCurrencies().Invoke();
+}
+
+void GlobalStatsManager::GenerateNewSaveData() {
+    State& hub = Hub();
+    StoredSettingsUtils::ClearOurStoredSettings();
+    hub.playerSave = std::make_shared<PlayerSave>();
+    hub.playerSave->NewGame();
+    SaveLocalGame();
+    // A new game is played from its file like any other.
+    LoadFromPrefs();
+    Scenes::Load("KvxLauncher");
+}
+
+void GlobalStatsManager::ExecuteSaveInitializer() {
+    PlayerSave& save = GetPlayerSave();
+    save.OnCurrencyChange.AddListener(&CalculatePowerLevel);
+    save.UpdateFPSLimit();
+    if (const std::string report = SaveFixer::Fix(LoadedSave()); !report.empty()) {
+        Log::Info("The save was repaired:\n{}", report);
+        if (!GlobalConfiguration::IgnoreErrorHandling())
+            PopupManager::Instance()->ShowRaw("SAVE FIXER", "Errors fixed:\n" + report, "Ok", "");
+    }
+    ForceRefreshPatrols();
+    MusicManager::Instance().LoadVolumePrefs();
+    CalculatePowerLevel();
+}
+
+void GlobalStatsManager::SaveGame() { SaveLocalGame(); }
+
+std::string GlobalStatsManager::SaveLocalGame() {
+    State& hub = Hub();
+    Log::Info("[GlobalStatsManager] SaveLocalGame called");
+    if (!hub.playerSave) return {};
+
+    hub.playerSave->UpdateLastUse();
+    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    const std::string text = SaveFile::ToJson(*hub.playerSave, true);
+    return hub.WriteSave(path, text) ? text : std::string();
+}
+
+bool GlobalStatsManager::State::WriteSave(const std::string& path, const std::string& text) {
+    try {
+        SetAsideIfUnreadable(path);
+        FileAdapter::SaveHasUTF8(path, text);
+    } catch (const std::exception& error) {
+        Log::Error("The game could not be saved: {}", error.what());
+        unwrittenSaves[path] = text;
+        return false;
+    }
+    unwrittenSaves.erase(path);
+    StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveSaveKey, 1);
+    StoredSettings::Save();
+    return true;
+}
+
+bool GlobalStatsManager::HaveDeclinedBundle() {
+    return StoredSettings::GetInt(ZephonStoredSettingsKeys::HaveDeclinedBundleKey) == 1;
+}
+
+void GlobalStatsManager::SetHaveDeclinedBundle(bool declined) {
+    StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveDeclinedBundleKey, declined ? 1 : 0);
+}
+
+const std::vector<Ref<StageData>>& GlobalStatsManager::AllStages() {
+    return CollectionsCache::StageDataCollecton()->StagesData();
+}
+
+const std::vector<Ref<AreaData>>& GlobalStatsManager::AllAreas() {
+    return CollectionsCache::AreaDataCollecton()->AreasData();
+}
+
+const std::vector<Ref<CharacterSheet>>& GlobalStatsManager::AllCharacters() {
+    return CollectionsCache::GetCharacterSheetCollection()->Characters();
+}
+
+const std::vector<Ref<MainQuestData>>& GlobalStatsManager::AllMainQuests() {
+    return AllMainQuestsCollection()->MainQuests();
+}
+
+Ref<MainQuestDataCollection> GlobalStatsManager::AllMainQuestsCollection() {
+    return CollectionsCache::MainQuestCollection();
+}
+
+const std::vector<FontEquivalency>& GlobalStatsManager::FontAssetCollections() {
+    return CollectionsCache::GetFontAssetCollection()->Fonts();
+}
+
+Ref<GlobalCollections> GlobalStatsManager::GetGlobalCollections() { return Hub().globalCollections; }
+
+Ref<StageData> GlobalStatsManager::SelectedStage() { return Hub().selectedStage; }
+
+void GlobalStatsManager::SetSelectedStage(Ref<StageData> stage, bool keepPatrol) {
+    Hub().selectedStage = stage;
+    if (!keepPatrol) Hub().selectedPatrol = {};
+}
+
+Ref<PatrolConfig> GlobalStatsManager::SelectedPatrol() { return Hub().selectedPatrol; }
+
+Ref<QuorinDungeonData> GlobalStatsManager::SelectedQuorinDungeon() { return Hub().selectedQuorinDungeon; }
+
+int GlobalStatsManager::SelectedAreaIndex() { return Hub().selectedAreaIndex; }
+
+Ref<AreaData> GlobalStatsManager::SelectedArea() { return AllAreas().at(SelectedAreaIndex()); }
+
+void GlobalStatsManager::SelectArea(int index) {
+    Hub().selectedAreaIndex = index;
+    if (const auto patrols = Patrols()) patrols->SetArea(index);
+}
+
+Ref<CharacterSheet> GlobalStatsManager::SelectedCharacter() {
+    return AllCharacters().at(GetPlayerSave().GetCharacterSaveList().SelectedCharacter);
+}
+
+void GlobalStatsManager::UpdateSelectedCharacter(int index) {
+    CharacterSaveList& characters = GetPlayerSave().GetCharacterSaveList();
+    characters.SelectedCharacter = index;
+    if (GetCharacterUnlocked(index)) characters.LastAvailableSelectedCharacter = index;
+}
+
+Ref<CharacterSheet> GlobalStatsManager::ReviveCharacter() {
+    return AllCharacters().at(GetPlayerSave().GetCharacterSaveList().ReviveCharacter);
+}
+
+void GlobalStatsManager::UpdateReviveCharacter(int index) {
+    GetPlayerSave().GetCharacterSaveList().ReviveCharacter = index;
+}
+
+bool GlobalStatsManager::HasRevived() { return Hub().hasRevived; }
+
+void GlobalStatsManager::SetHasRevived(bool hasRevived) { Hub().hasRevived = hasRevived; }
+
+ECutsceneAfterGame GlobalStatsManager::CutsceneAfterGame() { return Hub().cutsceneAfterGame; }
+
+void GlobalStatsManager::SetCutsceneAfterGame(ECutsceneAfterGame cutscene) { Hub().cutsceneAfterGame = cutscene; }
+
+PlayerRuntimeStats& GlobalStatsManager::PlayerStats() { return Hub().playerRuntimeStats; }
+
+int GlobalStatsManager::GetStageIndex(Ref<StageData> stage) {
+    return std::max(ListSearch::IndexOf(AllStages(), stage), 0);
+}
+
+int GlobalStatsManager::GetCurrentStageId() { return GetStageIndex(SelectedStage()); }
+
+int GlobalStatsManager::GetCurrentAreaId() { return ListSearch::IndexOf(AllAreas(), SelectedArea()); }
+
+int GlobalStatsManager::GetAnalyticsCurrentLevelId() {
+    return SelectedStage()->GameMode() == EGameMode::patrols ? GetCurrentAreaId() : GetCurrentStageId();
+}
+
+std::string GlobalStatsManager::GetMusicByArea() {
+    const bool isPatrol = SelectedStage() && SelectedStage()->GameMode() == EGameMode::patrols;
+    const Sound& sounds = *Sound::Instance();
+    switch (isPatrol ? SelectedPatrol()->Area() : SelectedArea()->Area()) {
+        case EArea::comet: return sounds.Area2Music;
+        case EArea::star: return sounds.Area3Music;
+        case EArea::satellite: return sounds.Area4Music;
+        default: return sounds.Area1Music;
+    }
+}

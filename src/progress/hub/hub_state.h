@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "combat/weapons/player_runtime_stats.h"
+#include "engine/core/ref.h"
+#include "events/states/number_states.h"
+#include "progress/helpers/wired_events.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/stages/stage_types.h"
+
+class GlobalCollections;
+class PatrolConfig;
+class PatrolInstanceList;
+class PlayerSave;
+class PowerLevelBalance;
+class QuorinDungeonData;
+class StageData;
+
+// What GlobalStatsManager holds. Only its own source files include this.
+struct GlobalStatsManager::State {
+    // Runs at the hub's first use. The services that it makes may already call back into the hub.
+    void Initialize();
+    // Selects a stage made for one patrol or dungeon, and lets the one before it go.
+    void SelectBuiltStage(Ref<StageData> stage);
+    // Logs a failure and answers false.
+    bool WriteSave(const std::string& path, const std::string& text);
+    // Throws when the file has to be renamed and cannot be.
+    void SetAsideIfUnreadable(const std::string& path);
+
+    std::shared_ptr<PlayerSave> playerSave;
+    Ref<GlobalCollections> globalCollections;
+    Ref<PowerLevelBalance> powerLevelBalance;
+    LongState powerLevel;
+    WiredEventVoid onChanceVelmarOrCurrencies;
+    std::shared_ptr<PatrolInstanceList> patrols;
+
+    int selectedAreaIndex = 0;
+    Ref<StageData> selectedStage;
+    Ref<StageData> builtStage;
+    Ref<PatrolConfig> selectedPatrol;
+    Ref<QuorinDungeonData> selectedQuorinDungeon;
+    ECutsceneAfterGame cutsceneAfterGame = ECutsceneAfterGame::none;
+    bool hasRevived = false;
+    PlayerRuntimeStats playerRuntimeStats;
+
+    // The text of each save whose last write failed, by path. It is read in place of the file, so that a full disk
+    // neither takes the session's progress nor sends the launcher round in circles making new games.
+    std::unordered_map<std::string, std::string> unwrittenSaves;
+    // Files that could not be read, and not yet be set aside either. They must not be overwritten.
+    std::unordered_set<std::string> unreadableSaves;
+};

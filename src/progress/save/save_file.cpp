@@ -1,0 +1,37 @@
+#include "progress/save/save_file.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/application.h"
+#include "engine/core/json.h"
+#include "engine/reflection/describe.h"
+#include "progress/save/player_save.h"
+
+std::string SaveFile::CurrentProfileName() { return "ppd"; }
+
+std::string SaveFile::PathFor(std::string_view profileName) {
+    // The id comes from the platform. Percent signs are encoded too, so that no two ids share a file.
+    std::string path = Application::Settings().home + "/";
+    for (const unsigned char letter : profileName) {
+        if (letter == '/' || letter == '\\' || letter == '%' || letter < 0x20 || letter == 0x7f) {
+            path += fmt::format("%{:02X}", letter);
+        } else {
+            path += static_cast<char>(letter);
+        }
+    }
+    return path + ".qgv";
+}
+
+std::string SaveFile::ToJson(const PlayerSave& save, bool pretty) { return ::ToJson(save).Dump(pretty); }
+
+std::shared_ptr<PlayerSave> SaveFile::FromJson(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    if (text.empty()) return nullptr;
+
+    const Json json = Json::Parse(text);
+    if (!json.IsObject()) throw JsonError("a save must be an object");
+    auto save = std::make_shared<PlayerSave>();
+    ::FromJson(*save, json);
+    return save;
+}

@@ -1,0 +1,11 @@
+#include "progress/services/services.h"
+
+#include "progress/services/blocker_service.h"
+#include "progress/services/popup_manager.h"
+
+void Services::InitializeEssentialServices() {
+    PopupManager::Instance()->Warmup();
+    BlockerService::Instance()->Warmup();
+}
+
+void Services::InitializeAllServices() { InitializeEssentialServices(); }
