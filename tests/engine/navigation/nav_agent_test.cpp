@@ -1,16 +1,16 @@
 #include "engine/navigation/nav_agent.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
-#include "support/engine_test.h"
+#include "support/room_test.h"
 
 namespace {
 
 // A wall with a gap at its foot splits the room, which is shifted after its mesh is built.
-class NavAgentTest : public EngineTest {
+class NavAgentTest : public RoomTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        const auto room = Build(R"({"components": {"Room": {"theme": "Rooms/planet", "rows": [
+        const auto room = Build(R"({"components": {"Room": {"theme": "Plain", "rows": [
             ".....#.....",
             ".....#.....",
             ".....#.....",
@@ -94,6 +94,25 @@ TEST_F(NavAgentTest, JoinsTheMeshWhereItIsPutAndKeepsApartFromOthers) {
     twin->Owner().SetPosition(origin + Place());
     Run(1);
     EXPECT_GT(Distance(twin->Owner().Position2D(), origin + Place()), 0.6f);
+}
+
+TEST_F(NavAgentTest, NeverSticksOnCornersOrInNarrowLanes) {
+    const auto maze = Build(R"({"components": {"Room": {"theme": "Plain", "rows": [
+        "...#.....o...",
+        ".#.#.###...~.",
+        ".#...#.#.o.~.",
+        ".#####.#...~.",
+        "...o.......~."]}},
+        "children": [{"name": "Agent", "position": [-6, 0], "components": {"NavAgent": {"speed": 6}}}]})");
+    const auto runner = maze->GetComponentInChildren<NavAgent>();
+    RandomGenerator random(7);
+    for (int trip = 0; trip < 40; ++trip) {
+        const Vec2 goal(random.Range(-6, 7), random.Range(-2, 3));
+        if (!Physics::OverlapCircle(goal, 0.4f, LayerMask::All()).empty()) continue;
+        runner->SetDestination(goal);
+        ASSERT_TRUE(RunUntil([&] { return Distance(runner->Owner().Position2D(), goal) < 0.15f; }))
+            << "on the way to " << goal.x << ", " << goal.y;
+    }
 }
 
 }  // namespace

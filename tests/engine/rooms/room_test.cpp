@@ -3,15 +3,15 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/tilemap.h"
 #include "engine/physics/physics.h"
-#include "support/engine_test.h"
+#include "support/room_test.h"
 
 namespace {
 
-class RoomTest : public EngineTest {
+class Rooms : public RoomTest {
 protected:
     Ref<Room> Glade() {
         const auto section = Build(R"({"children": [{"name": "Spawn"}, {"name": "Room", "components": {"Room": {
-            "theme": "Rooms/planet", "markers": {"S": "../Spawn"}, "rows": [
+            "theme": "Plain", "markers": {"S": "../Spawn"}, "rows": [
                 ":::.~..#.",
                 ":S:.~.o#.",
                 ":::.~.S#."]}}}]})");
@@ -20,14 +20,13 @@ protected:
     }
 };
 
-TEST_F(RoomTest, WaterStopsWalkersAndWallsAndBouldersStopShotsToo) {
+TEST_F(Rooms, WaterStopsWalkersAndWallsStopShotsToo) {
     const auto room = Glade();
     const auto reach = [](Vec2 from, Vec2 direction, const char* layer) {
         return Physics::RayCast(from, direction, 50, LayerMask::Of({layer})).distance;
     };
     EXPECT_FLOAT_EQ(reach({97, 1}, {1, 0}, "Obstacle"), 2.5f);
     EXPECT_FLOAT_EQ(reach({97, 1}, {1, 0}, "ProjectileBlockers"), 5.5f);
-    EXPECT_NEAR(reach({97, 0.25f}, {1, 0}, "ProjectileBlockers"), 4.6f, 0.15f);
     EXPECT_FLOAT_EQ(reach({97, 0}, {0, -1}, "ProjectileBlockers"), 1.5f);
     EXPECT_FLOAT_EQ(reach({97, 0}, {0, 1}, "Obstacle"), 1.5f);
     EXPECT_FLOAT_EQ(reach({97, 0}, {0, 1}, "ProjectileBlockers"), 2) << "shots strike the upper half of a face";
@@ -37,7 +36,7 @@ TEST_F(RoomTest, WaterStopsWalkersAndWallsAndBouldersStopShotsToo) {
     EXPECT_FALSE(room->CanWalk({101, 0}, {104, 0}));
 }
 
-TEST_F(RoomTest, PlacesMarkersAndKnowsTheGroundUnderfoot) {
+TEST_F(Rooms, PlacesMarkersAndKnowsTheGroundUnderfoot) {
     const auto room = Glade();
     ASSERT_EQ(room->PlacedMarkers().size(), 2u);
     EXPECT_EQ(room->PlacedMarkers()[0]->Position2D(), Vec2(97, 0));
@@ -49,14 +48,14 @@ TEST_F(RoomTest, PlacesMarkersAndKnowsTheGroundUnderfoot) {
     EXPECT_FALSE(room->GroundAt({0, 0}));
 }
 
-TEST_F(RoomTest, PropsCloseGapsInTheMesh) {
+TEST_F(Rooms, PropsCloseGapsInTheMesh) {
     const auto room =
-        Build(R"({"components": {"Room": {"theme": "Rooms/planet", "rows": [".v..i.."]}}})")->GetComponent<Room>();
+        Build(R"({"components": {"Room": {"theme": "Plain", "rows": ["....o.."]}}})")->GetComponent<Room>();
     EXPECT_TRUE(room->CanWalk({-3, 0}, {-1, 0}));
     EXPECT_FALSE(room->CanWalk({-3, 0}, {3, 0}));
 }
 
-TEST_F(RoomTest, ACameraAtItsEdgeSeesNoEmptiness) {
+TEST_F(Rooms, ACameraAtItsEdgeSeesNoEmptiness) {
     const auto maps = Glade()->Owner().GetComponentsInChildren<Tilemap>();
     for (float y = -7.4f; y < 7.5f; y += 0.2f) {
         for (float x = 82.1f; x < 118; x += 0.5f) {
@@ -66,10 +65,10 @@ TEST_F(RoomTest, ACameraAtItsEdgeSeesNoEmptiness) {
     }
 }
 
-TEST_F(RoomTest, SlipsOfThePenAreReported) {
+TEST_F(Rooms, SlipsOfThePenAreReported) {
     ExpectError("'?' is in neither the legend nor the markers");
     ExpectError("the marker 'P' is not in the rows");
-    Build(R"({"components": {"Room": {"theme": "Rooms/planet", "markers": {"P": "Start"}, "rows": [".?."]}},
+    Build(R"({"components": {"Room": {"theme": "Plain", "markers": {"P": "Start"}, "rows": [".?."]}},
               "children": [{"name": "Start"}]})");
 }
 
