@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/system/publisher/publisher.h"
+
 namespace {
 Vec2Int ParseSize(const std::string& text) {
     constexpr int Largest = 16384;
@@ -37,7 +39,9 @@ std::optional<int> CommandLine::Parse(Program program, int argc, char** argv) {
     parser.add_option("--home", settings.home, "Folder of the save, the settings and the log")->type_name("DIR");
     parser.add_option("--cloud", settings.cloud, "Folder of the cloud slots (default: cloud/ under home)")
         ->type_name("DIR");
-    parser.add_option("--profile", settings.profile, "Who is playing (default: player)")->type_name("ID");
+    parser.add_option("--profile", settings.profile, "Who is playing (default: player)")
+        ->type_name("ID")
+        ->check([](const std::string& id) { return Publisher::IsValidId(id) ? "" : "expected a plain name"; });
     parser
         .add_option_function<std::string>(
             "--size", [&](const auto& text) { settings.windowSize = ParseSize(text); }, "Size of the picture")
