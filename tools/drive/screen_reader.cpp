@@ -59,7 +59,8 @@ std::vector<Ref<SceneObject>> ScreenReader::Tappable() {
         const auto component = handler.As<Component>();
         const auto control = handler.As<Control>();
         if (!(control ? control->IsUsable() : component->IsEnabled()) || !IsShown(component->Owner())) continue;
-        const auto graphic = PointerRouter::GraphicAt(CenterOf(component->Owner()));
+        const Vec2 center = CenterOf(component->Owner());
+        const auto graphic = WholeScreen().Contains(center) ? PointerRouter::GraphicAt(center) : nullptr;
         if (graphic && PointerRouter::HandlerOf(graphic->Owner()) == &component->Owner())
             objects.push_back(component->Owner());
     }
