@@ -19,14 +19,11 @@ Window::Video::Video(bool headless) {
     // Otherwise SDL would turn Ctrl+C into a quit event that nobody polls.
     if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Velmars cannot open a display");
-
-    // Finding no display, SDL settles for a driver that shows nothing. That will do only when it was asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FatalError("Velmars cannot open a display: start it from a desktop session");
-    }
+    // Left to itself, SDL would settle for a driver that shows nothing. Wayland, which needs a runtime folder,
+    // complains aloud without one. SDL_VIDEODRIVER in the environment still overrules this.
+    const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display; start the game from a desktop");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -45,9 +42,9 @@ Window::Window(Vec2Int size, bool fullscreen, bool headless)
     const Vec2Int shown = headless ? Vec2Int(1, 1) : size;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _window.reset(SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x, shown.y, flags));
-    if (!_window) Fail("Velmars cannot open an OpenGL ES 3 window");
+    if (!_window) Fail("cannot open an OpenGL ES 3 window");
     _context.reset(SDL_GL_CreateContext(Handle()));
-    if (!_context) Fail("Velmars needs OpenGL ES 3");
+    if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
     if (!headless) return;
 
     // Both stay bound, and go with the context.
