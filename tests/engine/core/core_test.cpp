@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/message_router.h"
+#include "engine/core/random.h"
+#include "engine/core/statics.h"
+#include "engine/reflection/describe.h"
+#include "engine/system/stored_settings.h"
+#include "support/engine_test.h"
+
+namespace {
+using CoreTest = EngineTest;
+
+NAMED_ENUM(EMood, calm, cross);
+
+struct Pocket {
+    static void Describe(TypeInfo<Pocket>& type) { FIELD(coins); }
+    int coins = 3;
+};
+
+struct Diary {
+    static void Describe(TypeInfo<Diary>& type) {
+        FIELD(ticks);
+        FIELD(volume);
+        FIELD(mood);
+        FIELD(flags);
+        FIELD(pocket);
+    }
+    int64_t ticks = 0;
+    float volume = 0.1f;
+    EMood mood = EMood::cross;
+    std::optional<std::vector<bool>> flags;
+    std::shared_ptr<Pocket> pocket;
+};
+
+TEST_F(CoreTest, ARecordIsWrittenInOrderAndExactly) {
+    const Diary diary{.ticks = 639032040000000001};
+    EXPECT_EQ(ToJson(diary).Dump(),
+              R"({"ticks":639032040000000001,"volume":0.1,"mood":1,"flags":[],"pocket":{"coins":3}})");
+
+    Diary read;
+    FromJson(read, Json::Parse(R"({"unknown": 1, "pocket": null})"));
+    EXPECT_FALSE(read.flags || read.pocket);
+    FromJson(read, Json::Parse(ToJson(diary).Dump(true)));
+    EXPECT_TRUE(read.flags && read.pocket);
+    EXPECT_EQ(read.ticks, diary.ticks);
+    EXPECT_EQ(EnumName(read.mood), "cross");
+    EXPECT_THAT([&] { FromJson(read, Json::Parse(R"({"pocket": {"coins": "many"}})")); },
+                testing::ThrowsMessage<JsonError>(testing::StartsWith("pocket.coins: expected a number")));
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+}
+
+struct Counter : std::enable_shared_from_this<Counter> {
+    int Next() { return ++value; }
+    int Peek() const { return value; }
+    int value = 0;
+};
+
+TEST_F(CoreTest, CallbacksAreEqualByOwnerAndMethodAndDoNotKeepTheOwner) {
+    auto a = std::make_shared<Counter>();
+    const auto b = std::make_shared<Counter>();
+    const auto next = Bind(a, &Counter::Next);
+    EXPECT_EQ(next, Bind(a, &Counter::Next));
+    EXPECT_NE(next, Bind(b, &Counter::Next));
+    EXPECT_NE(next, Bind(a, &Counter::Peek));
+    const auto lambda = [] { return 1; };
+    const auto closure = Bind(lambda);
+    EXPECT_EQ(closure, Callback<int()>(closure));
+    EXPECT_NE(closure, Bind(lambda));
+
+    EXPECT_EQ(next(), 1);
+    a.reset();
+    EXPECT_FALSE(next);
+    EXPECT_EQ(next(), 0);
+}
+
+TEST_F(CoreTest, MessagesReachTheHandlersOfTheCurrentRouter) {
+    int sum = 0;
+    const auto add = Bind([&](const Pocket& pocket) { sum += pocket.coins; });
+    AddHandler(add);
+    RaiseMessage(Pocket{1});
+
+    ServiceRegistry::RegisterSingleton<MessageRouter>();
+    AddHandler(Bind([&](const Pocket&) {
+        AddHandler(add);
+        ServiceRegistry::Reset();
+    }));
+    AddHandler(add);
+    RaiseMessage(Diary{});
+    RaiseMessage(Pocket{10});
+    RaiseMessage(Pocket{100});
+    EXPECT_EQ(sum, 10);
+}
+
+TEST_F(CoreTest, StaticsMayReenterAndDieWithTheGame) {
+    struct Hub {
+        int value = 1;
+        void Initialize() { ++Static<Hub>().value; }
+    };
+    EXPECT_EQ(Static<Hub>().value++, 2);
+    Restart();
+    EXPECT_EQ(Static<Hub>().value, 2);
+}
+
+TEST_F(CoreTest, NumbersNeverTrap) {
+    EXPECT_EQ(ToInt(NAN), 0);
+    EXPECT_EQ(FloorToInt(1e30f), INT32_MAX);
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(RoundToInt(3.5f), 4);
+    EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(4, 2), 4);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(Random::Range(-1, 2));
+    EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+}
+
+TEST_F(CoreTest, OneSeedGivesOneSequence) {
+    const float first = Random::Value();
+    Restart();
+    EXPECT_EQ(Random::Value(), first);
+    settings.seed = 2;
+    Restart();
+    EXPECT_NE(Random::Value(), first);
+}
+
+TEST_F(CoreTest, SettingsOutliveTheGameAndDamagedOnesAreSetAside) {
+    StoredSettings::SetFloat("volume", 0.25f);
+    Restart();
+    EXPECT_EQ(StoredSettings::GetFloat("volume", 1), 0.25f);
+    EXPECT_EQ(StoredSettings::GetString("volume", "none"), "none");
+
+    Files::Write(Home() + "/settings.json", "[1, 2");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetFloat("volume", 1), 1);
+    EXPECT_EQ(Files::Read(Home() + "/settings.json.damaged"), "[1, 2");
+}
+
+TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    Files::Write(Home() + "/folder/taken/file", "old");
+    EXPECT_THROW(Files::Write(Home() + "/folder/taken", "new"), FileError);
+    EXPECT_THROW(Files::Read(Home() + "/folder/missing"), FileError);
+    EXPECT_THAT(Files::List(Home() + "/folder"), testing::ElementsAre("taken/file"));
+}
+}  // namespace
