@@ -34,14 +34,14 @@ void Reader::SetOrigin(SceneObject* origin, const FileRoots* roots) {
 }
 
 void Reader::ReadInto(void* value, const ValueType& type, const Json& json, std::string step) {
-    if (IsSave() && json.IsNull()) return;
     Enter(std::move(step));
     try {
         type.read(value, json, *this);
     } catch (const PlacedError&) {
         throw;
     } catch (const std::exception& error) {
-        Report(json, error.what());
+        // In a save, a null makes absent what can be absent, and leaves anything else as it was.
+        if (!IsSave() || !json.IsNull()) Report(json, error.what());
     }
     Leave();
 }

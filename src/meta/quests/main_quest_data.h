@@ -30,6 +30,7 @@ public:
     // Out of reach before the first step, and -1 after the last.
     int Amount(int step) const;
     Reward QuestReward(int step) const;
+    const std::vector<Reward>& QuestRewards() const { return _questReward; }
 
     // Which of the settings apply.
     bool IsCompleteMissionsQuest() const { return _questType == EDailyQuestType::CompleteMission; }
