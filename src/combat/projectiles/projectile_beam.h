@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/projectiles/projectile_base.h"
+
+struct CastHit;
+class EffectControllerBase;
+class StatsController;
+
+// The ray of a beam weapon. It hangs from its shooter's muzzle, finds what it touches every frame and damages that at
+// a steady tick. Beams are never pooled: stopping or deactivating one destroys it.
+class ProjectileBeam : public ProjectileBase {
+public:
+    static void Describe(TypeInfo<ProjectileBeam>& type);
+
+    // The origin is not used: a beam stays where it was made.
+    void StartBehaviour(std::shared_ptr<DamageInfo> damageInfo, Vec2 origin, Vec2 direction,
+                        const ProjectileModifiers* projectileModifiers, bool isPlayer) override;
+    void StopBehaviour() override;
+    void ResetProjectile() override;
+
+    // Ticks a minute. The first tick comes a quarter of a second after the start, whatever the rate.
+    void SetInterval(float fireRate) { _hitInterval = 60 / fireRate; }
+    void UpdateDamageInfo(std::shared_ptr<DamageInfo> damageInfo) { _damageInfo = std::move(damageInfo); }
+    void PlayBigShot();
+
+    Vec2 EndPoint() const { return _endPoint; }
+    // The length that it is drawn with.
+    float BeamScale() const;
+
+    // Raised at every tick.
+    WiredEvent<> onConsumeAmmo;
+
+private:
+    void Update() override;
+    void OnDisable() override { StopBehaviour(); }
+
+    Routine DamageTicks();
+    void Cast();
+    // Whether it is a target, as against a wall.
+    bool Touch(const CastHit& hit);
+    void PlaceHitEffect();
+    void StopHitEffect();
+
+    Ref<SceneObject> _beamSprite;  // One unit long, from its origin to the right.
+    Ref<EffectData> _beamHitEffect;
+    float _beamRadius = 0.25f;
+    Ref<SceneObject> _bigShotVFX;
+    bool _stopOnHit = false;
+
+    Vec2 _endPoint{};
+    float _hitInterval = 0.25f;
+    RoutineHandle _hitRoutine;
+    std::vector<Ref<StatsController>> _currentTargets;
+    Ref<EffectControllerBase> _instantiatedBeamHitEffect;
+};
