@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The arrow that points the player to the portal, or to whatever else the level wants found.
+class PortalTrack : public Component {
+public:
+    static void Describe(TypeInfo<PortalTrack>& type);
+
+    void SetPortal(Ref<SceneObject> portalPosition) { _target = portalPosition; }
+    void Show();
+    void Hide();
+
+private:
+    void Update() override;
+
+    Ref<SceneObject> _sprite;
+    Ref<SceneObject> _pivot;  // Its right axis is turned to the target.
+
+    Ref<SceneObject> _target;
+    bool _showing = true;
+};
