@@ -5,8 +5,8 @@
 #include "engine/reflection/describe.h"
 
 REGISTER_TYPE(SpriteRenderer) {
+    FIELD_AS("sprite", _sprite);  // First, so that content can give it alone.
     BASE(Renderer);
-    FIELD_AS("sprite", _sprite);
     FIELD_AS("color", _color);
     FIELD_AS("flipX", _flipX);
     FIELD_AS("flipY", _flipY);
