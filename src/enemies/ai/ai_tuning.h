@@ -18,6 +18,17 @@ struct AIState {
 struct Aggression {
     static void Describe(TypeInfo<Aggression>& type);
 
+    bool HaveAgression() const { return current > 0; }
+    void OnTakeDamage();
+    // Fills the meter, even beyond `max`. True once it is time to attack.
+    bool Patrol(float deltaTime);
+    void ConsumeAttack();
+    void Attack() { ConsumeAttack(); }
+    // Spends this frame's share of `costSnD`, which may take the meter below 0.
+    void ConsumeSeekAndDestroy();
+    // The same for any time, unless the meter is empty: then false.
+    bool SeekAndDestroy(float deltaTime);
+
     float current = 0;
     float max = 0;
     float thresholdSnD = 0;       // The level at which a patrolling enemy attacks.
