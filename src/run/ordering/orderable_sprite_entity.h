@@ -2,13 +2,13 @@
 
 #include "engine/scene/component.h"
 
-class SpriteRenderer;
+class Sortable;
 
 // One sprite, and the object whose height decides what it is drawn over.
 struct OrderableSpriteRenderer {
     static void Describe(TypeInfo<OrderableSpriteRenderer>& type);
 
-    Ref<::SpriteRenderer> SpriteRenderer;
+    Ref<Sortable> SpriteRenderer;  // Or the sorting group of a body that is several sprites.
     Ref<SceneObject> TransformReference;
     int PositionOffset = 0;
 };

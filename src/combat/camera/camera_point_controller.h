@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class VirtualCamera;
+
+// The point that the camera follows. It trails the player and leans a little towards what the player aims at.
+class CameraPointController : public Component {
+public:
+    static void Describe(TypeInfo<CameraPointController>& type);
+
+    void SetTarget(Ref<SceneObject> target) { _mainTarget = target; }
+    void SetSecondaryTarget(Ref<SceneObject> target) { _secondaryTarget = target; }
+    // Cuts to the main target.
+    void TeleportToTarget();
+    // Opens the lens up to this size. It never closes.
+    void SetSize(float size);
+
+private:
+    void OnStart() override;
+    void Update() override;
+    Routine Teleport();
+    Routine OpenLens(float size);
+
+    Ref<SceneObject> _mainTarget;
+    Ref<SceneObject> _secondaryTarget;
+    Ref<VirtualCamera> _CMcamera;
+    std::vector<Ref<SceneObject>> _cameraTranforms;  // They come along on a teleport.
+    float _targetAttractionForce = 0.2f;
+    float _movementSpeed = 5;
+
+    float _currentMovementSpeed = 5;
+    RoutineHandle _lensRoutine;
+};
