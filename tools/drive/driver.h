@@ -56,6 +56,8 @@ public:
     // Both only before the first frame.
     void StartFrom(std::string scene);
     void RequireNotStarted() const;
+    // For a command that loads a scene by itself.
+    void SkipFirstScene() { _hasStarted = true; }
     // A script names files from the repository's root.
     static std::string InRepository(const std::string& path);
 

@@ -1,6 +1,7 @@
 // The commands that steer the script and the clocks.
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
+#include "run/loading/global_loading_manager.h"
 
 namespace {
 const DriveCommand include("include", [](Driver& driver, Arguments& arguments) {
@@ -24,7 +25,11 @@ const DriveCommand moveClock("clock", [](Driver&, Arguments& arguments) {
 
 const DriveCommand untilScene("until scene", [](Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Word();
-    driver.Until([&] { return Scenes::ActiveName() == name; }, arguments.Within(), "the scene did not come");
+    const auto hasCome = [&] {
+        const auto cover = FindComponent<GlobalLoadingManager>();
+        return Scenes::ActiveName() == name && !(cover && cover->IsLoading());
+    };
+    driver.Until(hasCome, arguments.Within(), "the scene did not come");
 });
 
 const DriveCommand quit("quit", [](Driver& driver, Arguments&) {

@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
 #include "engine/system/date_time.h"
 #include "engine/system/files.h"
 #include "engine/system/stored_settings.h"
@@ -37,6 +36,7 @@
 #include "progress/stages/area_data.h"
 #include "progress/stages/stage_data.h"
 #include "run/loading/global_configuration.h"
+#include "run/loading/loading_manager.h"
 #include "shell/fonts/font_asset_collection.h"
 #include "utils/persistence/file_adapter.h"
 
@@ -117,7 +117,7 @@ void GlobalStatsManager::GenerateNewSaveData() {
     SaveLocalGame();
     // A new game is played from its file like any other.
     LoadFromPrefs();
-    Scenes::Load("KvxLauncher");
+    LoadingManager::GoToKvxLauncher();
 }
 
 void GlobalStatsManager::ExecuteSaveInitializer() {

@@ -2,10 +2,14 @@
 
 #include "progress/services/blocker_service.h"
 #include "progress/services/popup_manager.h"
+#include "run/loading/global_loading_manager.h"
 
 void Services::InitializeEssentialServices() {
     PopupManager::Instance()->Warmup();
     BlockerService::Instance()->Warmup();
 }
 
-void Services::InitializeAllServices() { InitializeEssentialServices(); }
+void Services::InitializeAllServices() {
+    InitializeEssentialServices();
+    GlobalLoadingManager::Instance()->Warmup();
+}

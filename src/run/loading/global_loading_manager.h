@@ -4,6 +4,7 @@
 
 #include "progress/services/singleton_resource_component.h"
 
+class CanvasGroup;
 class Slider;
 class StageData;
 class TextMeshLocalizer;
@@ -56,6 +57,8 @@ private:
     Vec3 MaskOutStartScale{1, 1, 1};
     Vec3 MaskOutEndScale{1, 1, 1};
     Ref<TextMeshLocalizer> TipText;
+    // All that shows on the closed cover. It fades as the mask opens.
+    Ref<CanvasGroup> Content;
 
     bool _goToMenuFromCredits = false;
     bool _hasTransitionOut = false;

@@ -18,6 +18,7 @@
 #include "progress/services/strings.h"
 #include "progress/weapons/ammo_configuration.h"
 #include "run/loading/global_configuration.h"
+#include "run/loading/global_loading_manager.h"
 #include "run/loot/loot_configuration.h"
 
 namespace {
@@ -40,6 +41,7 @@ const CheckRule resources("fixed resources", [](const Content&) {
     GlobalConfiguration::GlobalConfig();
     VersionConfig::Instance();
     DemandSingleton<BlockerService>();
+    DemandSingleton<GlobalLoadingManager>();
     DemandSingleton<InputPopupManager>();
     if (const auto popup = DemandSingleton<PopupManager>()) {
         const auto animator = popup->GetComponentInChildren<Animator>(Search::IncludeInactive);

@@ -1,0 +1,60 @@
+#include "drive/run_starter.h"
+
+#include "drive/driver.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/save/player_save.h"
+#include "run/loading/global_loading_manager.h"
+
+namespace {
+void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
+
+// A script that begins with a run skips the splash, and takes the save on disk or a new one.
+void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
+    const int index = RoundToInt(arguments.Number());
+    const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
+    driver.SkipFirstScene();
+    if (!GlobalStatsManager::LoadedSave()) {
+        if (!GlobalStatsManager::LoadFromPrefs()) {
+            auto save = std::make_shared<PlayerSave>();
+            save->NewGame();
+            GlobalStatsManager::LoadFromExternal(std::move(save));
+        }
+        GlobalStatsManager::ExecuteSaveInitializer();
+    }
+    driver.Until(isIdle, 10, "the route under way did not end");
+    start(index);
+}
+
+const DriveCommand stage("start stage", [](Driver& driver, Arguments& arguments) {
+    PlayFromScript(driver, arguments, RunStarter::Stage);
+});
+
+const DriveCommand patrol("start patrol", [](Driver& driver, Arguments& arguments) {
+    PlayFromScript(driver, arguments, RunStarter::Patrol);
+});
+
+const DriveCommand dungeon("start dungeon", [](Driver& driver, Arguments& arguments) {
+    PlayFromScript(driver, arguments, RunStarter::QuorinDungeon);
+});
+}  // namespace
+
+void RunStarter::Stage(int index) {
+    constexpr int StagesPerArea = 11;
+    GlobalStatsManager::SelectArea(index / StagesPerArea);
+    GlobalStatsManager::SetSelectedStage(GlobalStatsManager::AllStages().at(index));
+    Go();
+}
+
+void RunStarter::Patrol(int offer) {
+    GlobalStatsManager::CheckForPatrolsRefresh();
+    GlobalStatsManager::CreateNewPatrol(offer, false, false);
+    Go();
+}
+
+void RunStarter::QuorinDungeon(int area) {
+    GlobalStatsManager::SelectArea(area);
+    const auto dungeon = GlobalStatsManager::GetCurrentQuorinDungeonsData();
+    if (!dungeon) throw CommandFailed("that area has no dungeon");
+    GlobalStatsManager::CreateNewQuorinDungeon(dungeon);
+    Go();
+}

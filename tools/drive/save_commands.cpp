@@ -1,0 +1,54 @@
+// The commands that put a save in place and look at it on disk.
+#include <algorithm>
+
+#include "drive/driver.h"
+#include "engine/core/json.h"
+#include "engine/system/files.h"
+#include "engine/text/number_format.h"
+#include "engine/text/utf8.h"
+#include "progress/save/save_file.h"
+
+namespace {
+std::string SavePath() { return SaveFile::PathFor(Application::Settings().profile); }
+
+const Json& Follow(const Json& root, const std::string& pointer) {
+    if (!pointer.starts_with('/')) throw CommandFailed("a pointer begins with /");
+    const Json* value = &root;
+    for (const std::string& key : Split(pointer.substr(1), '/')) {
+        if (value->IsArray()) {
+            const int index = ParseInt(key).value_or(-1);
+            value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : nullptr;
+        } else {
+            value = value->Find(key);
+        }
+        if (!value) throw CommandFailed(fmt::format("the save has no \"{}\" there", key));
+    }
+    return *value;
+}
+
+bool Holds(const Json& actual, const std::string& operation, const std::string& word) {
+    // A script's quotes are gone by now, so the save's own kind decides whether the word is a text.
+    const Json expected = actual.IsString() ? Json(word) : Json::Parse(word);
+    const bool equal = actual.IsNumber() ? actual.AsNumber() == expected.AsNumber() : actual == expected;
+    if (operation == "==") return equal;
+    if (operation == "!=") return !equal;
+    if (operation == "<") return actual.AsNumber() < expected.AsNumber();
+    if (operation == "<=") return actual.AsNumber() <= expected.AsNumber();
+    if (operation == ">") return actual.AsNumber() > expected.AsNumber();
+    if (operation == ">=") return actual.AsNumber() >= expected.AsNumber();
+    throw CommandFailed(fmt::format("\"{}\" is no comparison", operation));
+}
+
+const DriveCommand save("save", [](Driver& driver, Arguments& arguments) {
+    driver.RequireNotStarted();
+    Files::CreateFolders(Application::Settings().home);
+    Files::Write(SavePath(), Files::Read(Driver::InRepository(arguments.Word())));
+});
+
+const DriveCommand expectSave("expect save", [](Driver&, Arguments& arguments) {
+    const Json saved = Json::Parse(Files::Read(SavePath()));
+    const Json& actual = Follow(saved, arguments.Word());
+    const std::string operation = arguments.Word();
+    if (!Holds(actual, operation, arguments.Word())) throw CommandFailed("the save has " + actual.Dump());
+});
+}  // namespace
