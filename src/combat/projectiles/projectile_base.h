@@ -25,8 +25,10 @@ public:
     virtual void ResetProjectile();
 
     void ModifyProjectileScale(float size);
-    void ApplyDamageBonus(bool multiply, float value);
+    virtual void ApplyDamageBonus(bool multiply, float value);
 
+    // Whether it is made to damage the hurtboxes of that layer.
+    virtual bool CanHurt(std::string_view layer) const { return _possibleHits.Contains(Layers::NameToLayer(layer)); }
     bool IsFlying() const { return _started; }
     bool IsPlayer() const { return _isPlayer; }
     Ref<EffectData> HitEffect() const { return _hitEffect; }
@@ -39,6 +41,8 @@ public:
 protected:
     // The part of a launch that is the same for every kind.
     void Arm(std::shared_ptr<DamageInfo> damageInfo, const ProjectileModifiers* projectileModifiers, bool isPlayer);
+    // Whether the area of an explosion template meets the hurtboxes of that layer.
+    static bool ExplosionHurts(Ref<SceneObject> explosion, std::string_view layer);
     void PlayHitEffect(Vec2 point) const;
     // Spends a ricochet on a random enemy's hurtbox in range, other than those on or under `lastHit`, and decays the
     // damage. Empty when there is no ricochet left or nobody near.

@@ -19,6 +19,8 @@ public:
                         const ProjectileModifiers* projectileModifiers, bool isPlayer) override;
     void StopBehaviour() override;
     void ResetProjectile() override;
+    // A beam is told every frame, so its bonus does not add up. It holds until ResetProjectile.
+    void ApplyDamageBonus(bool multiply, float value) override { _bonus = {multiply, value}; }
 
     // Ticks a minute. The first tick comes a quarter of a second after the start, whatever the rate.
     void SetInterval(float fireRate) { _hitInterval = 60 / fireRate; }
@@ -33,10 +35,16 @@ public:
     WiredEvent<> onConsumeAmmo;
 
 private:
+    struct Bonus {
+        bool multiply = false;
+        float value = 0;
+    };
+
     void Update() override;
     void OnDisable() override { StopBehaviour(); }
 
-    Routine DamageTicks();
+    void DamageTargets();
+    void Stretch();
     void Cast();
     // Whether it is a target, as against a wall.
     bool Touch(const CastHit& hit);
@@ -51,7 +59,8 @@ private:
 
     Vec2 _endPoint{};
     float _hitInterval = 0.25f;
-    RoutineHandle _hitRoutine;
+    Bonus _bonus;
+    float _untilTick = 0;
     std::vector<Ref<StatsController>> _currentTargets;
     Ref<EffectControllerBase> _instantiatedBeamHitEffect;
 };

@@ -31,6 +31,7 @@ private:
     void BounceOffWallBehindMuzzle();
     void Sweep();
     void Resolve(std::span<const CastHit> hits, Vec2 from);
+    void PassThrough(HitCollider& hurtbox, const CastHit& hit) const;
     // Whether the bullet flies straight on.
     bool HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2 from);
     void HitWall(const CastHit& hit);

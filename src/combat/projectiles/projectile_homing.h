@@ -19,6 +19,7 @@ public:
                         bool isPlayer);
     void SetTarget(Ref<SceneObject> target);
 
+    bool CanHurt(std::string_view layer) const override;
     Vec2 Velocity() const { return _velocity; }
 
 private:

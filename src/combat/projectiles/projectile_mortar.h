@@ -16,6 +16,7 @@ public:
     // A `speedReduction` of 0.5 makes the flight half as long again.
     void StartBehaviour(std::shared_ptr<DamageInfo> damageInfo, Vec2 origin, Vec2 endPoint, const RuntimeWeapon& weapon,
                         bool isPlayer, float speedReduction);
+    bool CanHurt(std::string_view layer) const override { return ExplosionHurts(_explosion, layer); }
 
 private:
     void Update() override;

@@ -17,7 +17,7 @@ class DamageInfo;
 class LineRenderer;
 class ParticleEffectController;
 class PowerUpData;
-class ProjectileBase;
+class ProjectileBeam;
 class RocketPowerUpController;
 class StatsController;
 class TargetManager;
@@ -134,6 +134,12 @@ protected:
 
 private:
     struct Fan;
+    // The pause after a shot, during which CanShot is blocked under `key`.
+    struct ShotDelay {
+        const char* key;
+        float left = 0;
+        bool isRunning = false;
+    };
 
     bool UsesLoadout() const { return !_isEnemy && !_isClone; }
     int CurrentWeaponIndex() const;
@@ -157,8 +163,11 @@ private:
     void EndChargeEffects();
     void StartBeam();
     void EndCasting();
+    void ShowTell(bool show);
     void UpdateTell();
-    Routine ShotDelay(const char* key);
+    void BeginShotDelay(ShotDelay& delay);
+    void UpdateShotDelay(ShotDelay& delay);
+    void OnOwnerDeath();
     Routine AttackTell();
     Routine Burst(int shots);
     Routine StopPressingAfter(float seconds);
@@ -177,7 +186,7 @@ private:
     Ref<SceneObject> ProjectileOf(const WeaponSheet& sheet) const;
     void ShootRockets(Vec2 direction);
     bool IsStoped() const;
-    void SetPrecisionShotAim(bool show);
+    void UpdatePrecisionShot();
     void UpdatePrecisionTarget();
 
     void RefillAllTypes(float fraction);
@@ -203,6 +212,8 @@ private:
     Ref<CharacterSheet> _character;
     Ref<WeaponGraphicsController> _weaponGraphicsController;
     Ref<SceneObject> _canvasTransform;
+    ShotDelay _automaticDelay{"Automatic"};
+    ShotDelay _beamDelay{"Beam"};
     float _damageScale = 1;
     bool _displayingTell = false;
 
@@ -213,7 +224,7 @@ private:
     SoundInstance _chargeSound;
     float _currentChargeTime = 0;
 
-    std::vector<Ref<ProjectileBase>> _currentBeams;
+    std::vector<Ref<ProjectileBeam>> _currentBeams;
     SoundInstance _beamSound;
     bool _castingBeam = false;
 
