@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/wired_event.h"
 #include "engine/scene/component.h"
 
@@ -45,7 +47,7 @@ private:
 
     Ref<StatsController> _ownerStats;
     float _interactionStartTime = 0;
-    float _lastTimeInteracted = 0;
+    float _lastTimeInteracted = -std::numeric_limits<float>::infinity();
     bool _alreadyFired = false;
     bool _playerInside = false;
 };

@@ -7,7 +7,6 @@
 
 class CameraPointController;
 class CharacterDataController;
-class CharacterSheet;
 class LevelManager;
 class SectionManager;
 class StageData;
@@ -39,7 +38,8 @@ public:
     WiredEvent<Ref<StageData>> OnLevelLoad;
 
 private:
-    enum class Outcome { Open, Won, Quit };
+    // Won lasts from the last portal until the end screen. Over is after that screen has come, or a quit.
+    enum class Outcome { Open, Won, Over };
 
     void OnStart() override;
 

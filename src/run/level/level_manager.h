@@ -105,6 +105,7 @@ private:
     Ref<PortalController> _instantiatedPortal;
     Ref<LevelLootManager> _levelLootManager;
     int _currentSectionIndex = 0;
+    bool _isFighting = false;  // From the waking of a section until it is clear.
     std::vector<Ref<LootDropBehaviour>> _allEnemies;
     std::vector<Ref<LootDropBehaviour>> _allChests;
     std::vector<PowerUpTier> _runtimePowerUpTiers;

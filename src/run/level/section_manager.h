@@ -10,7 +10,6 @@ class CharacterSheet;
 class ChestSpawnPoint;
 class CutsceneTrigger;
 class EnemySpawnPoint;
-class InteractionBehaviour;
 class Tilemap;
 
 // One room of a level. It makes all its chests and enemies when the level starts, wakes the enemies when the player

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "progress/audio/sound.h"
 #include "run/loading/scene_names.h"
+#include "run/loot/global_loot_manager.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void LoadingManager::OnStart() {
     _sceneLoadAsyncOperation->allowActivation = false;
     StartRoutine(WatchProgress());
     Scenes::OnLoaded().AddListener(Bind(this, &LoadingManager::OnSceneLoaded));
+    GlobalLootManager::Initialize();
 }
 
 void LoadingManager::OnDisable() { Scenes::OnLoaded().RemoveListener(Bind(this, &LoadingManager::OnSceneLoaded)); }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-// The arrow that points the player to the portal, or to whatever else the level wants found.
+// The arrow that circles the player and points to the portal, or to whatever else the level wants found.
 class PortalTrack : public Component {
 public:
     static void Describe(TypeInfo<PortalTrack>& type);
@@ -12,7 +12,7 @@ public:
     void Hide();
 
 private:
-    void Update() override;
+    void LateUpdate() override;
 
     Ref<SceneObject> _sprite;
     Ref<SceneObject> _pivot;  // Its right axis is turned to the target.

@@ -1,0 +1,5 @@
+#include "run/level/level_initializer.h"
+
+#include "engine/reflection/describe.h"
+
+REGISTER_TYPE(LevelInitializer) {}
