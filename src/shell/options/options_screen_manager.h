@@ -45,10 +45,8 @@ public:
 private:
     void SubSetup() override;
 
-    void ReadChoicesFromSave();
+    void FindCurrentLanguage();
     void UpdateDisplay();
-    void UpdateControlModeText();
-    void UpdateFPSLimitText();
     void SetFirstAccessToggleStatus();
     void ResetPadding();
     void OnOptionsClicked(OptionsType type);
@@ -103,8 +101,6 @@ private:
     bool _changedControlMode = false;
     std::vector<std::string> _possibleCultures;
     int _currentLanguageIndex = 0;
-    int _currentJoystickIndex = 0;
-    int _currentFPSLimitIndex = 0;
     bool _openedFromPause = false;
     bool _openedFirstTime = false;
 

@@ -13,7 +13,6 @@ public:
 
     // No padding, until the next change.
     void Reset();
-    void ApplyStoredPadding();
 
 private:
     void OnCreate() override;
@@ -21,6 +20,7 @@ private:
     void OnStart() override { ApplyStoredPadding(); }
     void OnDisable() override;
 
+    void ApplyStoredPadding();
     void SetHorizontalPadding(float padding);
     void SetVerticalPadding(float padding);
 

@@ -12,6 +12,8 @@ public:
     void SetCellSize(Vec2 size) { _cell = size; }
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing) { _spacing = spacing; }
+    // The number of rows if that is what the grid fixes, else of columns.
+    void SetConstraintCount(int count) { (_rows > 0 ? _rows : _columns) = count; }
 
 private:
     float Measure(Items items, int axis, Vec2 inner) const override;

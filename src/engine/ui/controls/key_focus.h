@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Button;
+class Control;
+class RectTransform;
+
+// Lets keys and gamepads work the controls below its object's parent. The axes move a marker from control to control,
+// or a slider's handle; the button "Submit" presses the marked control. It reaches only what a finger could, so a popup
+// or a blocker in front shuts it off. The marker shows while keys or a gamepad are in use.
+class KeyFocus : public Component {
+public:
+    static void Describe(TypeInfo<KeyFocus>& type);
+
+    // Empty while nothing can be reached.
+    Ref<Control> Focused() const { return _focused; }
+
+private:
+    void OnEnable() override;
+    // Late, so that the press which closes a popup is not also heard by the game behind it.
+    void LateUpdate() override;
+
+    std::vector<Ref<Control>> ReachableControls() const;
+    void KeepFocusReachable();
+    void Steer();
+    void Move(Vec2 direction);
+    void Submit() const;
+    void ShowMarker() const;
+
+    Ref<Control> _first;  // Marked to begin with; otherwise the first that can be reached.
+    Ref<Button> _cancel;  // Pressed by the button "Cancel".
+    Ref<RectTransform> _marker;
+    // Seconds before it listens. "Submit" shares its keys with firing, and a popup may open in the middle of a fight.
+    float _delay = 0.4f;
+
+    Ref<Control> _focused;
+    float _reachableFor = 0;
+    Vec2 _heldDirection{0, 0};
+    bool _wasSteered = false;
+    bool _isSliding = false;
+};
