@@ -3,6 +3,7 @@
 #include "progress/services/blocker_service.h"
 #include "progress/services/popup_manager.h"
 #include "run/loading/global_loading_manager.h"
+#include "shell/options/options_screen_manager.h"
 
 void Services::InitializeEssentialServices() {
     PopupManager::Instance()->Warmup();
@@ -12,4 +13,5 @@ void Services::InitializeEssentialServices() {
 void Services::InitializeAllServices() {
     InitializeEssentialServices();
     GlobalLoadingManager::Instance()->Warmup();
+    OptionsScreenManager::Instance()->Warmup();
 }

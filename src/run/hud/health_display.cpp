@@ -13,6 +13,7 @@
 
 REGISTER_TYPE(HealthDisplay) {
     FIELD(_portrait);
+    FIELD(_avatars);
     FIELD(_bar);
     FIELD(_fill);
     FIELD(_healthText);
@@ -25,7 +26,7 @@ void HealthDisplay::SetPlayer(Ref<CharacterDataController> player) { _player = p
 // Hits, heals, power-ups, Quorins and a revive all change these, so looking is surer than listening.
 void HealthDisplay::LateUpdate() {
     if (!_player) return;
-    _portrait->SetSprite(_player->GetCharacterSheet()->NoBorderPortraitSprite());
+    _portrait->SetSprite(_avatars.at(static_cast<size_t>(_player->GetCharacterSheet()->Character())));
 
     const auto stats = _player->Stats();
     const Vec2Int health(std::max(0, CeilToInt(stats->CurrentHealth())), CeilToInt(stats->MaxHealth()));

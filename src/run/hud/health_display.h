@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 class CharacterDataController;
@@ -7,6 +9,7 @@ class Graphic;
 class Image;
 class Label;
 class Slider;
+class Sprite;
 
 // The portrait and the health of the player, in the corner of the HUD.
 class HealthDisplay : public Component {
@@ -19,6 +22,7 @@ private:
     void LateUpdate() override;
 
     Ref<Image> _portrait;
+    std::vector<Ref<Sprite>> _avatars;  // By ECharacter.
     Ref<Slider> _bar;
     Ref<Graphic> _fill;
     Ref<Label> _healthText;
