@@ -31,7 +31,7 @@ void EdgeArrowController::LateUpdate() {
     const auto camera = _camera ? _camera : Camera::Main();
     if (!_initialized || !camera) return;
     for (size_t i = 0; i < _edgeArrows.size(); ++i) {
-        const bool isAlive = _enemiesTransform[i] && !_statsControllers[i]->IsDead();
+        const bool isAlive = _enemiesTransform[i] && !_statsControllers[i]->Dead();
         _edgeArrows[i]->SetActive(isAlive && PlaceArrow(*_edgeArrows[i], *_enemiesTransform[i], *camera));
     }
 }
