@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 #include "progress/weapons/weapon_types.h"
 
 class PowerUpData;
 class ProjectileBase;
-class ProjectileVisual;
 
 namespace MessageTypes {
 struct OnCreateProjectile;
@@ -32,7 +29,6 @@ private:
     void OnBeamUpdated(const MessageTypes::OnFireBeam& message);
     void RestartCount(const MessageTypes::OnResetShotCount& message);
     void ModifyOrReset(Ref<ProjectileBase> projectile, EWeaponFireMode fireMode);
-    const ProjectileVisual& VisualOf(EWeaponFireMode fireMode) const;
 
     int _currentDurationShot = 0;  // A beam's ticks in its big phase.
     int _currentShot = 0;          // Shots, or a beam's ordinary ticks, since the last big one.

@@ -12,7 +12,7 @@ struct OnFinishedSectionCameraTransition;
 }
 
 // Turns a copy of the player into a ghostly partner that floats beside it, answers the same controls and fires a
-// weapon of its own. Nothing can hit it. The copy carries this component before it is first activated or loaded, which
+// weapon of its own. Nothing can hit it. The copy carries this component before it is loaded or started, which
 // is how the character's other components know a clone.
 class CloneController : public Component {
 public:

@@ -62,10 +62,9 @@ REGISTER_TYPE(PowerUpTier) { FIELD(_powerUps); }
 
 REGISTER_TYPE(PowerUpDataCollection) { FIELD(_powerUpTiers); }
 
-const ProjectileVisual* PowerUpData::GetProjectileVisualByFireMode(EWeaponFireMode fireMode) const {
-    if (_projectileVisualsByFireMode.empty()) return nullptr;
+const ProjectileVisual& PowerUpData::GetProjectileVisualByFireMode(EWeaponFireMode fireMode) const {
     const auto found = std::ranges::find(_projectileVisualsByFireMode, fireMode, &ProjectileVisual::FireMode);
-    return found == _projectileVisualsByFireMode.end() ? &_projectileVisualsByFireMode.front() : &*found;
+    return found == _projectileVisualsByFireMode.end() ? _projectileVisualsByFireMode.at(0) : *found;
 }
 
 Ref<PowerUpDataCollection> PowerUpDataCollection::Collection() { return CollectionsCache::GetPowerUpDataCollection(); }

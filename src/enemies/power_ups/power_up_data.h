@@ -103,8 +103,8 @@ public:
     float ElementalNerf() const { return _elementalNerf; }
     void SetId(int value) { _id = value; }
 
-    // The first entry serves for a fire mode that has none; null when there are no entries.
-    const ProjectileVisual* GetProjectileVisualByFireMode(EWeaponFireMode fireMode) const;
+    // The first entry serves for a fire mode that has none. Throws when there are no entries.
+    const ProjectileVisual& GetProjectileVisualByFireMode(EWeaponFireMode fireMode) const;
 
 private:
     int _id = 0;               // Counted from 0: it indexes the save's flags of collected power-ups.
