@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ease.h"
+#include "engine/core/wired_event.h"
 #include "engine/scene/component.h"
 
 class Label;
@@ -34,21 +35,23 @@ private:
     Routine SimpleBarRoutine(Fill fill);
     void ShowProgress(float ratio, int points, int needed);
     void ShowStanding(int allegiance);
-    void ShowRankUp(int rank);
+    void CelebrateRankUp();
     void SetupBalls();
     void ActivateBall(float interval, int value);
     void ActivateCenterNumber(int value);
 
     Ref<Slider> _bar;
-    Ref<SceneObject> _allegianceBallPrototype;
-    Ref<SceneObject> _allegianceTarget;
-    Ref<Label> _value;
-    Ref<SceneObject> _allegianceValueObject;
     Ref<SceneObject> _background;  // Optional.
     Ref<SceneObject> _container;
     Ref<Label> _finalValue;
     Ref<SceneObject> _allegianceLevelContainer;  // Optional.
     Ref<Label> _allegianceLevelText;             // Optional.
+    WiredEvent<> _onRankUp;
+    // Needed only with balls.
+    Ref<SceneObject> _allegianceBallPrototype;
+    Ref<SceneObject> _allegianceTarget;
+    Ref<Label> _value;
+    Ref<SceneObject> _allegianceValueObject;
 
     std::vector<Ref<SceneObject>> _allegianceBalls;
     bool _showBalls = false;

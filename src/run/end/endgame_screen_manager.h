@@ -50,7 +50,7 @@ private:
     void InitializeFromRun();
     void GetGameplayLootData();
     void Tally(const LootBase& loot);
-    void AddCurrencyRow(ECurrencyType currency, int amount);
+    void TallyCurrency(ECurrencyType currency, int amount);
     void Initialize(int allegianceBefore);
     void CreateLootIcons();
     void PopulateQuorins(int addedExperience);
@@ -58,7 +58,7 @@ private:
 
     // These are in endgame_screen_animations.cpp.
     Routine AnimateRewards(int allegianceBefore);
-    Routine AnimateDouble();
+    Routine AnimateDouble(int allegianceBefore);
     Routine StampAndCount(Ref<SceneObject> mark, Ref<Label> label, int earned, std::string sound);
     Routine NewCycleTextValueRoutine(Ref<Label> label, int start, int target, std::string sound);
     Routine ShowLootRoutine();
@@ -78,7 +78,6 @@ private:
     Ref<SceneObject> _victoryDecor;
     Ref<SceneObject> _defeatDecor;
     Ref<Label> _softCurrencyText;
-    Ref<Label> _hardCurrencyText;
     Ref<Button> _confirmationButton;
     Ref<AllegianceBarTooltip> _allegianceBar;
     Ref<Label> _allegianceEarnedText;

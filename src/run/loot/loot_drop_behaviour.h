@@ -25,6 +25,8 @@ public:
     static void Describe(TypeInfo<LootDropBehaviour>& type);
     // One roll of a table's four currency rows.
     static CurrencySlots RollCurrencies(const StaticLootElement& table);
+    // Whether the save knows the weapon and holds too few of its blueprints.
+    static bool LacksBlueprints(Ref<WeaponSheet> weapon);
 
     const LootList& LootsToDrop() const { return _lootsToDrop; }
     const CurrencySlots& Currencies() const { return _currencies; }

@@ -3,7 +3,6 @@
 #include "engine/scene/component.h"
 #include "run/loot/loot_base.h"
 
-class GameplaySceneInitializer;
 class LootDropBehaviour;
 class PowerUpData;
 class StageData;
@@ -37,12 +36,10 @@ private:
     };
 
     void OnCreate() override;
-    Routine DropHeldLoot(Source source, LootList loot);
-    Routine Scatter(Source source, LootList loot);
-    void Spawn(Source& source, const std::shared_ptr<LootBase>& item);
+    Routine Scatter(Source source, LootList loot, bool thenSupplies);
+    void Spawn(Vec3 position, std::shared_ptr<LootBase> item);
     bool ClaimQuorinDrop();
 
-    Ref<GameplaySceneInitializer> _gameplayInitializer;
     Ref<SceneObject> _dropObjectPrefab;
     bool _spawnedQuorin = false;
 };

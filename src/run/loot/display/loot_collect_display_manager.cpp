@@ -1,0 +1,116 @@
+#include "run/loot/display/loot_collect_display_manager.h"
+
+#include "engine/reflection/describe.h"
+#include "progress/economy/rarity_config.h"
+#include "progress/hub/collections_cache.h"
+#include "progress/quorins/quorin_data.h"
+#include "progress/weapons/ammo_configuration.h"
+#include "progress/weapons/weapon_sheet.h"
+#include "run/level/gameplay_scene_initializer.h"
+#include "run/static_event_router.h"
+
+namespace {
+
+constexpr int PooledBoxes = 10;
+
+// Dark enough to read on the pale box.
+Color NameColor(ERarity rarity) {
+    if (rarity == ERarity::common) return Color::Black.WithAlpha(0.85f);
+    return (RarityConfig::RarityConfiguration()->GetRarityColor(rarity) * 0.75f).WithAlpha(1);
+}
+
+}  // namespace
+
+REGISTER_TYPE(LootCollectDisplayManager) {
+    FIELD(_dropCollectDisplayElement);
+    FIELD(_ammoCollectDisplayElement);
+    FIELD(_lootDisplayContainer);
+    FIELD(_bountyCollectDisplay);
+    FIELD(_velmarPtsCollectDisplay);
+    FIELD(destroyWait);
+}
+
+void LootCollectDisplayManager::OnCreate() {
+    std::vector<Box> boxes(PooledBoxes);
+    for (Box& box : boxes) box = CreatePooledBox();
+    _lootObjectPool.emplace(std::move(boxes), Bind(this, &LootCollectDisplayManager::CreatePooledBox));
+    _bountyCollectDisplay->Owner().SetActive(false);
+    _velmarPtsCollectDisplay->Owner().SetActive(false);
+    ListenForPickups();
+}
+
+void LootCollectDisplayManager::OnDestroy() { _messageCollection.Void(); }
+
+void LootCollectDisplayManager::ListenForPickups() {
+    using namespace MessageTypes;
+    const auto listen = [this](auto& slot, auto show) { slot.Register(Validated(_messageCollection, Bind(this, show))); };
+
+    listen(StaticEventRouter::OnCollectLootCurrency(), [this](const CollectLootCurrency& loot) {
+        const Box box = loot.currencyType == ECurrencyType::SoftCurrency ? _bountyCollectDisplay
+                        : loot.currencyType == ECurrencyType::Allegiance ? _velmarPtsCollectDisplay
+                                                                         : Box();
+        if (box) ShowMessage(EnumName(loot.currencyType), loot.amount, loot.icon, Color::Black, box);
+    });
+    listen(StaticEventRouter::OnCollectLootIngredient(), [this](const CollectLootIngredient& loot) {
+        ShowMessage(EnumName(loot.rarity) + "loot", loot.amount, loot.icon, NameColor(loot.rarity));
+    });
+    listen(StaticEventRouter::OnCollectLootRecipe(),
+           [this](const CollectLootRecipe& loot) { ShowMessage(loot.weapon->NameTag(), 0, loot.icon, Color::Magenta); });
+    listen(StaticEventRouter::OnCollectLootAmmo(), [this](const CollectLootAmmo& loot) {
+        const Color color = ConfigurationsCache::GetAmmoConfiguration()->GetColor(loot.ammoType);
+        ShowMessage(EnumName(loot.ammoType) + "ammo", 0, loot.icon, color, AmmoBox());
+    });
+    listen(StaticEventRouter::OnCollectLootQuorin(), [this](const CollectLootQuorin& loot) {
+        ShowMessage(loot.quorin->NameTag(), 0, loot.quorin->Icon(), Color::Magenta);
+    });
+}
+
+LootCollectDisplayManager::Box LootCollectDisplayManager::CreatePooledBox() {
+    const Box box = Instantiate(_dropCollectDisplayElement, _lootDisplayContainer);
+    box->Owner().SetActive(false);
+    return box;
+}
+
+// Made at the first pickup, because the player comes into the scene after the HUD.
+LootCollectDisplayManager::Box LootCollectDisplayManager::AmmoBox() {
+    if (!_ammoCollectDisplay) {
+        _ammoCollectDisplay = Instantiate(_ammoCollectDisplayElement, GameplaySceneInitializer::Instance()->Player());
+    }
+    return _ammoCollectDisplay;
+}
+
+bool LootCollectDisplayManager::IsPooled(Box box) const {
+    return box != _bountyCollectDisplay && box != _velmarPtsCollectDisplay && box != _ammoCollectDisplay;
+}
+
+void LootCollectDisplayManager::ShowMessage(const std::string& key, int amount, Ref<Sprite> icon, Color color, Box box) {
+    if (!_currentList.contains(key)) {
+        if (!box) {
+            box = _lootObjectPool->GetObject();
+            box->Owner().SetSiblingIndex(_lootDisplayContainer->ChildCount());
+        }
+        // All kinds of ammunition share a box, so the newest takes it over.
+        const auto holder = std::ranges::find(_currentList, box, [](const auto& entry) { return entry.second.LootDisplay; });
+        if (holder != _currentList.end()) EndMessage(holder->first);
+        box->Owner().SetActive(true);
+        _currentList[key] = {.Key = key, .Color = color, .Icon = icon, .LootDisplay = box};
+    }
+    TextInstance& message = _currentList.at(key);
+    message.AddValue(static_cast<float>(amount));
+    message.LootDisplay->PlayValueChange();
+    message.LifetimeRoutine.Stop();
+    message.LifetimeRoutine = StartRoutine(EndMessageLater(key));
+}
+
+void LootCollectDisplayManager::EndMessage(std::string key) {
+    const TextInstance message = _currentList.at(key);
+    _currentList.erase(key);
+    message.LifetimeRoutine.Stop();
+    message.LootDisplay->Owner().SetActive(false);
+    if (IsPooled(message.LootDisplay)) _lootObjectPool->ReleaseObject(message.LootDisplay);
+}
+
+Routine LootCollectDisplayManager::EndMessageLater(std::string key) {
+    co_await Seconds(destroyWait);
+    EndMessage(key);
+}
