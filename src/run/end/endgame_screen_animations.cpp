@@ -18,7 +18,7 @@ void ShowNumber(Ref<Label> label, int number) { label->SetText(std::to_string(nu
 }  // namespace
 
 void EndgameScreenManager::Update() {
-    if (!Input::PrimaryPointer().WentDown() && !Input::GetButtonDown("Submit")) return;
+    if (!Input::PrimaryPointer().pressed && !Input::GetButtonDown("Submit")) return;
     _skip = true;
     _allegianceBar->StopAnimations();
 }

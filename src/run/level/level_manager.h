@@ -32,6 +32,7 @@ public:
     Ref<SceneObject> Player() const { return _player; }
     Ref<StageData> GetStageData() const { return _stageData; }
     void SetStageData(Ref<StageData> value) { _stageData = value; }
+    bool IsQuorinDungeon() const;
     Ref<LevelLootManager> GetLevelLootManager() const { return _levelLootManager; }
     // Of the whole level, in the order of the sections.
     const std::vector<Ref<LootDropBehaviour>>& AllEnemies() const { return _allEnemies; }
@@ -83,7 +84,6 @@ public:
     WiredEvent<Ref<SceneObject>> EnemyDefeated;
 
 private:
-    bool IsQuorinDungeon() const;
     void InitializeSections();
     void InitializeDungeonFloors();
     void OpenPortal();
