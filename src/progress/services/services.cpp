@@ -1,5 +1,6 @@
 #include "progress/services/services.h"
 
+#include "meta/market/reward_screen_manager.h"
 #include "progress/services/blocker_service.h"
 #include "progress/services/popup_manager.h"
 #include "run/loading/global_loading_manager.h"
@@ -12,6 +13,7 @@ void Services::InitializeEssentialServices() {
 
 void Services::InitializeAllServices() {
     InitializeEssentialServices();
+    RewardScreenManager::Instance()->Warmup();
     GlobalLoadingManager::Instance()->Warmup();
     OptionsScreenManager::Instance()->Warmup();
 }

@@ -5,6 +5,7 @@
 #include "combat/damage/elements_table.h"
 #include "enemies/power_ups/power_up_data.h"
 #include "engine/animation/animator.h"
+#include "meta/market/reward_screen_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/rarity_config.h"
 #include "progress/hub/collections_cache.h"
@@ -43,6 +44,7 @@ const CheckRule resources("fixed resources", [](const Content&) {
     DemandSingleton<BlockerService>();
     DemandSingleton<GlobalLoadingManager>();
     DemandSingleton<InputPopupManager>();
+    DemandSingleton<RewardScreenManager>();
     if (const auto popup = DemandSingleton<PopupManager>()) {
         const auto animator = popup->GetComponentInChildren<Animator>(Search::IncludeInactive);
         if (!animator || !animator->HasState("Show"))
