@@ -1,0 +1,224 @@
+#include "drive/bot/fight_bot.h"
+
+#include "combat/characters/character_data_controller.h"
+#include "combat/characters/character_movement_controller.h"
+#include "combat/damage/stats_controller.h"
+#include "combat/weapons/weapons_controller.h"
+#include "drive/bot/footwork.h"
+#include "drive/driver.h"
+#include "drive/finger.h"
+#include "drive/screen_reader.h"
+#include "enemies/evasions/evasion_controller.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "progress/stages/stage_data.h"
+#include "progress/weapons/weapon_sheet.h"
+#include "run/end/end_game_scene_manager.h"
+#include "run/hud/game_ui_manager.h"
+#include "run/interaction/interaction_behaviour.h"
+#include "run/level/gameplay_scene_initializer.h"
+#include "run/level/level_manager.h"
+#include "run/level/section_manager.h"
+#include "run/loading/global_loading_manager.h"
+#include "run/loot/drops/drop_behaviour.h"
+#include "run/portal/portal_controller.h"
+#include "run/scene_instance.h"
+
+namespace {
+
+constexpr int FramesPerLook = 4;
+constexpr float StuckSeconds = 60;
+
+Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec2 position) {
+    const auto distance = [&](const Ref<SceneObject>& object) { return Distance(object->Position2D(), position); };
+    return objects.empty() ? nullptr : std::ranges::min(objects, {}, distance);
+}
+
+bool HasLineOfFire(Vec2 from, const StatsController& target) {
+    constexpr float ShotRadius = 0.15f;
+    const Vec2 muzzle = from + Vec2(0, 0.3f);
+    const Vec2 way = ToVec2(target.TargetPosition()) - muzzle;
+    return !Physics::CircleCast(muzzle, ShotRadius, way, Length(way), LayerMask::Of({"ProjectileBlockers"}));
+}
+
+// What a popup offers to press. The HUD's own controls are not among them.
+std::vector<Ref<SceneObject>> PopupChoices() {
+    auto choices = ScreenReader::Tappable();
+    std::erase_if(choices, [](const auto& choice) { return bool(choice->template GetComponentInParent<GameUIManager>()); });
+    return choices;
+}
+
+}  // namespace
+
+void FightBot::Play(float seconds) {
+    const float start = Time::UnscaledNow();
+    while (!SceneInstance<EndGameSceneManager>()) {
+        _clock = Time::UnscaledNow() - start;
+        if (_clock > seconds) throw CommandFailed(fmt::format("no end within {} s: {}", seconds, Report()));
+        if (SecondsWithoutProgress() > StuckSeconds) {
+            throw CommandFailed(fmt::format("stuck for {} s: {}", StuckSeconds, Report()));
+        }
+        Act();
+        _driver.Step(FramesPerLook);
+    }
+    _hands.LetGo();
+}
+
+void FightBot::Act() {
+    const auto level = LevelManager::Instance();
+    if (!level || !level->Player() || GlobalLoadingManager::Instance()->IsLoading()) return;
+    WatchProgress(*level);
+
+    const CharacterDataController& player = *GameplaySceneInitializer::Instance()->PlayerData();
+    const bool isHeldUp = player.Stats()->Dead() || Time::Scale() == 0 || !player.CanMove.Free();
+    if (isHeldUp && AnswerScreen()) return;
+    if (player.Stats()->Dead()) return _hands.LetGo();
+
+    const Vec2 position = player.Owner().Position2D();
+    const std::vector<Ref<SceneObject>>& enemies = level->AliveEnemies();
+    _threats.Look(position, enemies);
+    Vec2 wish = enemies.empty() ? RunErrands(position, *level) : Fight(player, enemies);
+    wish = GetUnstuck(position, isHeldUp ? Vec2(0, 0) : wish);
+
+    // The longer nothing comes of being careful, the bolder: the only way on may lead over spikes.
+    const float daring = 1 + std::max(0.f, SecondsWithoutProgress() - 5);
+    const float speed = player.Movement()->CharacterSpeed() * player.Movement()->SpeedMultiplier();
+    const Footwork::Step step = Footwork::Choose(_threats, position, speed, wish, _direction, daring);
+    _direction = step.direction;
+    _hands.Move(_direction);
+
+    constexpr float LastMoment = 0.2f;
+    if (step.risk.firstHit <= LastMoment && player.GetComponent<EvasionController>()->Cooldown() <= 0) {
+        _hands.Tap(Hands::Button::Evade);
+    }
+    _gunner.Act(_hands, player, !enemies.empty());
+}
+
+bool FightBot::AnswerScreen() {
+    constexpr float ReadingTime = 0.6f;
+    const auto choices = PopupChoices();
+    if (choices.empty()) {
+        _answeredAt = _clock;
+        return false;
+    }
+    _doing = "answering " + choices.front()->Path();
+    _hands.LetGo();
+    if (_clock - _answeredAt < ReadingTime) return true;
+    _answeredAt = _clock;
+
+    // A popup lists what it offers before its way out, so the first choice revives or takes a power-up.
+    if (_hands.Device() == EDevice::touch) {
+        Stroke(_driver, ScreenReader::CenterOf(*choices.front()));
+    } else {
+        _hands.Submit();
+    }
+    // A long dialogue is no reason to give up, though it does bring the limit on the whole run nearer.
+    _progressAt = _clock;
+    return true;
+}
+
+Vec2 FightBot::Fight(const CharacterDataController& player, const std::vector<Ref<SceneObject>>& enemies) {
+    const Vec2 position = player.Owner().Position2D();
+    const Ref<SceneObject> enemy = Nearest(enemies, position);
+    const Vec2 toEnemy = enemy->Position2D() - position;
+    _doing = fmt::format("fighting {}, {:.1f} away", enemy->Name(), Length(toEnemy));
+
+    // Shots that do no harm are taken for misses, and mended by going nearer.
+    const float patience = Lerp(1.f, 0.4f, (SecondsWithoutProgress() - 4) / 6);
+    const float farthest = std::min(0.85f * player.Weapons()->CurrentWeaponRange(), 5.f) * patience;
+    if (Length(toEnemy) > farthest || !HasLineOfFire(position, *enemy->GetComponent<StatsController>())) {
+        return Footwork::WayTo(position, enemy->Position2D());
+    }
+
+    const Vec2 inwards = Normalized(toEnemy);
+    const float tooNear = Clamp01((0.8f * farthest - Length(toEnemy)) / 1.5f);
+    const auto circle = [&](float sense) { return Normalized(Rotated(inwards, -90 * sense) - inwards * 1.5f * tooNear); };
+    constexpr float LookAhead = 1.2f;
+    const float room = Footwork::RoomAhead(position, circle(_circling), LookAhead);
+    if (room < LookAhead / 2 && Footwork::RoomAhead(position, circle(-_circling), LookAhead) > room + 0.3f) {
+        _circling = -_circling;
+    }
+    return circle(_circling);
+}
+
+Vec2 FightBot::RunErrands(Vec2 position, const LevelManager& level) {
+    constexpr float ErrandSeconds = 12;
+    constexpr float Arrived = 0.3f;
+    if (_errand && _clock - _errandSince > ErrandSeconds) _givenUp.insert(_errand);
+    if (!_errand || !_errand->IsActive() || _givenUp.contains(_errand)) {
+        if (!_errand.IsEmpty()) _progressAt = _clock;
+        _errand = NearestErrand(position, level);
+        _errandSince = _clock;
+    }
+
+    const Ref<SceneObject> portal = level.Portal()->Owner();
+    const bool isOpen = portal->IsActive() && level.Portal()->CurrentSection() == level.CurrentSection();
+    const Ref<SceneObject> goal = _errand ? _errand : isOpen ? portal : nullptr;
+    _doing = goal ? "going to " + goal->Path() : "waiting for enemies or a portal";
+    if (!goal) return {};
+
+    const auto target = goal->GetComponent<InteractionBehaviour>();
+    if (target && target->IsPlayerInside()) return {};
+    if (Distance(position, goal->Position2D()) > Arrived) return Footwork::WayTo(position, goal->Position2D());
+    if (goal == portal && level.CurrentSectionIndex() < level.SectionCount()) {
+        // It has not noticed the player, who must step off and on again.
+        _detour = DirectionAt(_clock * 100);
+        _detourUntil = _clock + 0.4f;
+    }
+    return {};
+}
+
+// Chests, power-ups and loot.
+Ref<SceneObject> FightBot::NearestErrand(Vec2 position, const LevelManager& level) const {
+    std::vector<Ref<SceneObject>> errands;
+    for (const auto& target : FindComponents<InteractionBehaviour>()) errands.push_back(target->Owner());
+    for (const auto& drop : FindComponents<DropBehaviour>()) errands.push_back(drop->Owner());
+    std::erase_if(errands, [&](const Ref<SceneObject>& errand) {
+        return errand == &level.Portal()->Owner() || _givenUp.contains(errand) ||
+               !Footwork::CanReach(position, errand->Position2D());
+    });
+    return Nearest(errands, position);
+}
+
+// Something that the mesh does not know of is in the way when walking leads nowhere.
+Vec2 FightBot::GetUnstuck(Vec2 position, Vec2 wish) {
+    if (wish == Vec2(0, 0) || Distance(position, _anchor) > 0.6f) {
+        _anchor = position;
+        _anchoredAt = _clock;
+    } else if (_clock - _anchoredAt > 1.5f) {
+        _anchoredAt = _clock;
+        _circling = -_circling;
+        _detour = Rotated(wish, _circling * 100);
+        _detourUntil = _clock + 0.5f;
+    }
+    return _clock < _detourUntil ? _detour : wish;
+}
+
+void FightBot::WatchProgress(const LevelManager& level) {
+    float enemyHealth = 0;
+    for (const auto& enemy : level.AliveEnemies()) enemyHealth += enemy->GetComponent<StatsController>()->CurrentHealth();
+    const bool movedOn = std::exchange(_section, level.CurrentSectionIndex()) != level.CurrentSectionIndex();
+    if (movedOn) _errand = {};
+    if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth || movedOn) _progressAt = _clock;
+}
+
+std::string FightBot::Report() const {
+    const auto level = LevelManager::Instance();
+    if (!level || !level->Player()) return fmt::format("{}, in the scene {}", _doing, Scenes::ActiveName());
+    const CharacterDataController& player = *GameplaySceneInitializer::Instance()->PlayerData();
+    const SceneObject& section = *level->CurrentSection()->Owner().Parent();
+    const Vec2 place = player.Owner().Position2D() - section.Position2D();
+    std::string report = fmt::format(
+        "{} after {:.0f} s, section {} of {} ({}) at ({:.1f}, {:.1f}), health {:.0f}/{:.0f}, holding {}, {}",
+        level->GetStageData()->Name(), _clock, std::min(level->CurrentSectionIndex() + 1, level->SectionCount()),
+        level->SectionCount(), section.Name(), place.x, place.y, player.Stats()->CurrentHealth(),
+        player.Stats()->MaxHealth(), player.Weapons()->CurrentWeaponSheet()->Name(), _doing);
+    if (!player.CanMove.Free()) report += "; cannot move: " + player.CanMove.ToString();
+    for (const auto& enemy : level->AliveEnemies()) {
+        const Vec2 at = enemy->Position2D() - section.Position2D();
+        report += fmt::format("; {} lives at ({:.1f}, {:.1f}) with {:.0f}", enemy->Name(), at.x, at.y,
+                              enemy->GetComponent<StatsController>()->CurrentHealth());
+    }
+    return report;
+}

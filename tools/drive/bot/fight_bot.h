@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+#include "drive/bot/gunner.h"
+#include "drive/bot/hands.h"
+#include "drive/bot/threats.h"
+
+class CharacterDataController;
+class Driver;
+class LevelManager;
+
+// Plays a run as a fair and decent player would, through one input device alone. It reads the game's state some
+// fifteen times a second, and never writes to it.
+class FightBot {
+public:
+    FightBot(Driver& driver, EDevice device) : _driver(driver), _hands(device) {}
+
+    // Until the end screen. Throws a CommandFailed, which tells where the bot is and what it was trying, when the
+    // time is up or nothing has come of its efforts for a while.
+    void Play(float seconds);
+    // Where it is and how it fares, in one line.
+    std::string Report() const;
+
+private:
+    void Act();
+    // Whether a popup or a dialogue is up.
+    bool AnswerScreen();
+    // Each gives the direction that the bot would like to walk in.
+    Vec2 Fight(const CharacterDataController& player, const std::vector<Ref<SceneObject>>& enemies);
+    Vec2 RunErrands(Vec2 position, const LevelManager& level);
+    Vec2 GetUnstuck(Vec2 position, Vec2 wish);
+    Ref<SceneObject> NearestErrand(Vec2 position, const LevelManager& level) const;
+    void WatchProgress(const LevelManager& level);
+    float SecondsWithoutProgress() const { return _clock - _progressAt; }
+
+    Driver& _driver;
+    Hands _hands;
+    Threats _threats;
+    Gunner _gunner;
+
+    // Seconds since Play began; they pass while the game is paused too.
+    float _clock = 0;
+    std::string _doing = "waiting for the run to begin";
+    Vec2 _direction{};
+    float _circling = 1;  // Counter-clockwise round the enemy, or -1.
+
+    Ref<SceneObject> _errand;
+    float _errandSince = 0;
+    std::unordered_set<Ref<SceneObject>> _givenUp;
+
+    Vec2 _anchor{};  // Where it was when it last got anywhere.
+    float _anchoredAt = 0;
+    Vec2 _detour{};
+    float _detourUntil = 0;
+
+    int _section = -1;
+    float _enemyHealth = 0;
+    float _progressAt = 0;
+    float _answeredAt = 0;
+};
