@@ -18,6 +18,8 @@ public:
                         bool isPlayer, float speedReduction);
     bool CanHurt(std::string_view layer) const override { return ExplosionHurts(_explosion, layer); }
 
+    Vec2 LandingPoint() const { return _targetPosition; }
+
 private:
     void Update() override;
     void Place(float lifePercentage);

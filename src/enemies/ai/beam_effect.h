@@ -17,6 +17,8 @@ public:
     // Thins the line away and destroys the object.
     void EndEffect();
 
+    Ref<SceneObject> GraphicsPivot() const { return _graphicsPivot; }
+
 private:
     void Update() override;
 
