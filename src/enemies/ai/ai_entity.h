@@ -91,11 +91,11 @@ private:
 
     void OnStart() override;
     void Update() override;
-    void ListenToCutscenes();
     void PauseForCutscene();
     void WakeUpAll(float damage);
     void DrawRadii() const;
     Routine BlockWalkFor(float seconds);
+    void ShowDashTell(bool shown);
     Routine Dash();
     Routine DriveAgent(Vec2 velocity, float seconds);
     Routine CoolDownMelee();
@@ -103,6 +103,8 @@ private:
     Ref<CharacterAnimationController> _animator;
     bool _melee = false;
     Ref<SpikesController> _damageArea;
+    // Shown during the wind-up, turned to the dash and stretched along x to its length. Optional.
+    Ref<SceneObject> _dashTell;
     float _shotStopTime = 1;
     StateEvent _onEnterIdle;
     StateEvent _onEnterPatrol;
