@@ -1,8 +1,8 @@
 #include "enemies/ai/ai_entity.h"
 
-#include "@character_animation_controller.h"
-#include "@spikes_controller.h"
-#include "@stats_controller.h"
+#include "combat/characters/character_animation_controller.h"
+#include "combat/hazards/spikes_controller.h"
+#include "combat/damage/stats_controller.h"
 #include "enemies/ai/ai_system.h"
 #include "enemies/ai/beam_effect.h"
 #include "enemies/ai/cutscene_watch.h"

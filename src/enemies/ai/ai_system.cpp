@@ -1,7 +1,7 @@
 #include "enemies/ai/ai_system.h"
 
-#include "@character_data_controller.h"
-#include "@target_manager.h"
+#include "combat/characters/character_data_controller.h"
+#include "combat/characters/target_manager.h"
 #include "combat/weapons/player_runtime_stats.h"
 #include "combat/weapons/weapon_graphics_controller.h"
 #include "combat/weapons/weapons_controller.h"

@@ -1,6 +1,6 @@
 #include "enemies/ai/beam_effect.h"
 
-#include "@target_manager.h"
+#include "combat/characters/target_manager.h"
 #include "combat/weapons/weapons_controller.h"
 #include "engine/animation/tweens.h"
 #include "engine/reflection/describe.h"

@@ -1,6 +1,6 @@
 #include "enemies/ai/turret_controller.h"
 
-#include "@character_data_controller.h"
+#include "combat/characters/character_data_controller.h"
 #include "enemies/ai/ai_entity.h"
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"

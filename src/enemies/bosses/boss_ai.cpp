@@ -1,8 +1,8 @@
 #include "enemies/bosses/boss_ai.h"
 
-#include "@character_data_controller.h"
-#include "@loot_drop_behaviour.h"
-#include "@stats_controller.h"
+#include "combat/characters/character_data_controller.h"
+#include "run/loot/loot_drop_behaviour.h"
+#include "combat/damage/stats_controller.h"
 #include "enemies/ai/ai_system.h"
 #include "enemies/ai/cutscene_watch.h"
 #include "enemies/bosses/boss_weapon_controller.h"

@@ -1,10 +1,10 @@
 #include "enemies/bosses/boss_base_action.h"
 
-#include "@character_data_controller.h"
-#include "@effects_manager.h"
-#include "@level_loot_manager.h"
-#include "@loot_drop_behaviour.h"
-#include "@stats_controller.h"
+#include "combat/characters/character_data_controller.h"
+#include "combat/effects/effects_manager.h"
+#include "run/loot/level_loot_manager.h"
+#include "run/loot/loot_drop_behaviour.h"
+#include "combat/damage/stats_controller.h"
 #include "combat/effects/effect_data.h"
 #include "engine/core/random.h"
 #include "engine/reflection/describe.h"
@@ -48,7 +48,7 @@ void BossBaseAction::Spawn(Component& holder, Vec3 center) {
 Routine BossBaseAction::SpawnEnemiesWithDelay(Ref<EnemySet> set, std::vector<Vec3> points) {
     _currentSpawnedEnemies.clear();
     for (size_t i = 0; i < points.size(); ++i) {
-        @@PLAY_SPAWN_FX
+        EffectsManager::PlayOn(_enemySpawnFX, _transform, _transform->InverseTransformPoint(points[i]));
         co_await Seconds(SpawnStep);
         const auto enemy = Instantiate(set->EnemyList().at(i)->Template(), points[i], Quat(1, 0, 0, 0), _transform);
         _currentSpawnedEnemies.push_back(enemy->GetComponent<StatsController>());

@@ -1,8 +1,8 @@
 #include "enemies/bosses/boss_weapon_controller.h"
 
-#include "@character_data_controller.h"
-#include "@sprite_blinker.h"
-#include "@stats_controller.h"
+#include "combat/characters/character_data_controller.h"
+#include "combat/feedback/blinkers.h"
+#include "combat/damage/stats_controller.h"
 #include "combat/projectiles/projectiles_manager.h"
 #include "enemies/bosses/boss_ai.h"
 #include "enemies/bosses/boss_target.h"

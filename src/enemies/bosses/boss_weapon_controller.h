@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "@element_configuration.h"
+#include "combat/damage/element_configuration.h"
 #include "combat/weapons/weapons_controller.h"
 #include "enemies/bosses/boss_stage.h"
 #include "engine/audio/sound_instance.h"

@@ -1,7 +1,7 @@
-#include "@collision_system.h"
-#include "@damage_info.h"
-#include "@hit_collider.h"
-#include "@stats_controller.h"
+#include "combat/damage/collision_system.h"
+#include "combat/damage/damage_info.h"
+#include "combat/damage/hit_collider.h"
+#include "combat/damage/stats_controller.h"
 #include "enemies/bosses/boss_weapon_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -109,9 +109,10 @@ void BossWeaponController::RamPlayer(const BossActionData& action, Vec2 directio
     const Vec2 origin = DashOrigin();
     const CastHit hit = Physics::CircleCast(origin, DashRadius, direction, DashReach, _playerLayerMask);
     if (!hit) return;
-    const Ref<HitCollider> hurtbox = CollisionSystem::Instance()->GetHitCollider(*hit.collider);
+    const Ref<HitCollider> hurtbox = CollisionSystem::Instance()->GetHitCollider(hit.collider);
     if (!hurtbox || !hurtbox->Stats()->Invulnerable.Free()) return;
     const float damage = action.Damage() * DifficultyData::Instance()->GetDifficulty().BossDamageBonus();
-    @@DASH_DAMAGE
+    const DamageInfo blow(damage, 1, false, false, 1, 0, 0, false, _currentElement, action.KnockbackForce(), 0);
+    hurtbox->Stats()->TakeDamage(blow, origin, origin - hit.object->Position2D());
     StringSoundExtension::Play(action.Sound4());
 }

@@ -1,4 +1,4 @@
-#include "@damage_info.h"
+#include "combat/damage/damage_info.h"
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
 #include "combat/projectiles/projectiles_manager.h"
@@ -20,7 +20,7 @@ int PickHand(const BossActionData& action) {
 }
 
 std::shared_ptr<DamageInfo> BossDamage(const RuntimeWeapon& weapon) {
-    auto damage = @@WEAPON_DAMAGE;
+    auto damage = std::make_shared<DamageInfo>(weapon, false, false, false, 0, 0, 0, 0, 1);
     damage->ApplyEnemyBonus(DifficultyData::Instance()->GetDifficulty().BossDamageBonus());
     return damage;
 }

@@ -1,8 +1,8 @@
 #include "enemies/bosses/boss_weapons_controller.h"
 
-#include "@damage_info.h"
-#include "@effects_manager.h"
-#include "@stats_controller.h"
+#include "combat/damage/damage_info.h"
+#include "combat/effects/effects_manager.h"
+#include "combat/damage/stats_controller.h"
 #include "combat/effects/effect_data.h"
 #include "combat/projectiles/projectile_base.h"
 #include "combat/projectiles/projectiles_manager.h"
@@ -58,7 +58,7 @@ void BossWeaponsController::OnLoadCharacter(Ref<CharacterSheet> sheet) {
 
 void BossWeaponsController::UseBossAttackDefault() {
     _weaponIndex = Random::Range(0, 2);
-    @@PLAY_CHARGE
+    EffectsManager::PlayOn(_chargeFX, Hand());
     _defaultAttackReady = false;
     StartRoutine(BurstAfterTell(_equipedWeapons.at(_weaponIndex)->Sheet()));
 }
@@ -113,16 +113,14 @@ void BossWeaponsController::ShotProjectileSpecial(Vec2 direction) {
 }
 
 void BossWeaponsController::Launch(Ref<SceneObject> projectile, Vec2 direction) {
-    const RuntimeWeapon& weapon = *CurrentWeapon();
-    ProjectilesManager::Instance()->Spawn(projectile)->StartBehaviour(@@WEAPON_DAMAGE, Hand()->Position2D(), direction,
+    const auto damage = std::make_shared<DamageInfo>(*CurrentWeapon(), false, false, false, 0, 0, 0, 0, 1);
+    ProjectilesManager::Instance()->Spawn(projectile)->StartBehaviour(damage, Hand()->Position2D(), direction,
                                                                       &_projectileModifiers, false);
 }
 
 void BossWeaponsController::AnnounceShot(Ref<WeaponSheet> sheet) {
     _onShot.Invoke(sheet);
-    const Ref<EffectData> effect = sheet->GetWeaponData()->ShotEffect();
-    if (!effect) return;
-    @@PLAY_SHOT
+    EffectsManager::PlayOn(sheet->GetWeaponData()->ShotEffect(), Hand());
 }
 
 void BossAttackDriver::Update() {

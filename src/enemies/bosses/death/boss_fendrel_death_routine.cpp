@@ -1,7 +1,7 @@
 #include "enemies/bosses/death/boss_fendrel_death_routine.h"
 
-#include "@character_animation_controller.h"
-#include "@sprite_blinker.h"
+#include "combat/characters/character_animation_controller.h"
+#include "combat/feedback/blinkers.h"
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"
 

@@ -1,9 +1,8 @@
 #include "enemies/bosses/death/death_routine.h"
 
-#include "@character_animation_controller.h"
-#include "@character_extra_effects.h"
-#include "@drop_utils.h"
-#include "@loot_drop_behaviour.h"
+#include "combat/characters/character_animation_controller.h"
+#include "combat/characters/character_extra_effects.h"
+#include "run/loot/loot_drop_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/reflection/describe.h"
