@@ -97,9 +97,9 @@ void BossWeaponsController::ShotProjectileDefault() {
     const Ref<WeaponSheet> sheet = _equipedWeapons.at(_weaponIndex)->Sheet();
     if (!_playerTransform) _playerTransform = FindBossTarget();
     const Vec2 aim = _playerTransform->Position2D() + Vec2(0, AimHeight) - Hand()->Position2D();
-    const float scatter = (Random::Value() - 0.5f) * (1 - sheet->Accuracy()) * ZephonConstants::projectileSpreadAngle;
+    const float scatter = (Random::Value() - 0.5f) * (1 - sheet->Accuracy()) * ZephonConstants::AimJitterWidth;
     const float count = CurrentWeapon()->GetStatValue(EWeaponTrait::ShotAmount);
-    const float spacing = CurrentWeaponSheet()->SpreadMultiplier() * ZephonConstants::projectileSpacingAngle;
+    const float spacing = CurrentWeaponSheet()->SpreadMultiplier() * ZephonConstants::PelletSpacing;
     for (int i = 0; i < count; ++i) {
         Launch(sheet->GetWeaponData()->EnemyProjectile(), Rotated(aim, scatter + spacing * (i - (count - 1) / 2)));
     }
