@@ -16,6 +16,8 @@
 #include "meta/patrols/patrol_data.h"
 #include "meta/patrols/patrol_instance_list.h"
 #include "meta/quests/main_quest_data.h"
+#include "platform/cloud/cloud_save.h"
+#include "platform/sign_in/kvx_handler.h"
 #include "progress/audio/music_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/characters/character_sheet.h"
@@ -139,12 +141,15 @@ void GlobalStatsManager::SaveGame() { SaveLocalGame(); }
 std::string GlobalStatsManager::SaveLocalGame() {
     State& hub = Hub();
     Log::Info("[GlobalStatsManager] SaveLocalGame called");
-    if (!hub.playerSave) return {};
+    if (!hub.playerSave || KvxHandler::IsReplacingSave()) return {};
 
     hub.playerSave->UpdateLastUse();
     const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
     const std::string text = SaveFile::ToJson(*hub.playerSave, true);
-    return hub.WriteSave(path, text) ? text : std::string();
+    const bool isWritten = hub.WriteSave(path, text);
+    if (const auto cloud = CloudSave::Instance())
+        cloud->SaveSlot(hub.playerSave, Bind(KvxHandler::Instance(), &KvxHandler::ShowCloudSaveConflict));
+    return isWritten ? text : std::string();
 }
 
 bool GlobalStatsManager::State::WriteSave(const std::string& path, const std::string& text) {

@@ -5,9 +5,10 @@
 #include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/reflection/describe.h"
+#include "platform/sign_in/kvx_handler.h"
 #include "progress/save/player_save.h"
 
-std::string SaveFile::CurrentProfileName() { return "ppd"; }
+std::string SaveFile::CurrentProfileName() { return KvxHandler::CurrentProfileName(); }
 
 std::string SaveFile::PathFor(std::string_view profileName) {
     // The id comes from the platform. Percent signs are encoded too, so that no two ids share a file.

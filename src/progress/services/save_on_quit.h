@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
-// Holds the first request to quit back for a frame, so that the game is saved before it ends. The hub makes one.
+// Holds the first request to quit back until the game is saved, here and in the cloud. The hub makes one.
 class SaveOnQuit : public Component {
 public:
     static void Describe(TypeInfo<SaveOnQuit>& type);

@@ -5,6 +5,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
+#include "platform/sign_in/kvx_handler.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/services/blocker_service.h"
 #include "progress/stages/stage_data.h"
@@ -96,6 +97,7 @@ void GlobalLoadingManager::StartLoading(Action<> goTo, bool hasTransitionIn, boo
     BlockerService::Instance()->ShowBlocker(BlockerKey, true);
     LoadingManager::Route().OnProgress = Bind(this, &GlobalLoadingManager::HandleProgress);
     LoadingManager::Route().OnCompleted = Bind(this, &GlobalLoadingManager::HandleCompleted);
+    KvxHandler::HideKvxMenu();
     TipText->SetTextCode(fmt::format("tip_{}", Random::Range(1, GlobalConfiguration::TipsCount() + 1)));
 
     if (!hasTransitionIn) return goTo();
@@ -147,4 +149,5 @@ void GlobalLoadingManager::LoadingDone() {
     BlockerService::Instance()->HideBlocker(BlockerKey);
     Container->SetActive(false);
     _isLoading = false;
+    KvxHandler::ShowKvxMenu();
 }

@@ -25,7 +25,7 @@ private:
 
     void OnChanceScreen(const MessageTypes::ChangeScreen& change);
     void Close(EMenuScreen screen);
-    void Open(EMenuScreen screen);
+    void Open(EMenuScreen screen, EMenuScreen from);
     Ref<MenuScreenBase> ScreenOf(EMenuScreen screen) const;
 
     void OnTovinsWorkshopWeaponSelected(const MessageTypes::GundexWeaponSelected& message);
