@@ -11,7 +11,8 @@ class CameraPointController : public Component {
 public:
     static void Describe(TypeInfo<CameraPointController>& type);
 
-    void SetTarget(Ref<SceneObject> target) { _mainTarget = target; }
+    // If it is a character, whatever it aims at becomes the secondary target.
+    void SetTarget(Ref<SceneObject> target);
     void SetSecondaryTarget(Ref<SceneObject> target) { _secondaryTarget = target; }
     // Cuts to the main target.
     void TeleportToTarget();

@@ -58,6 +58,7 @@ private:
 
     void ListenAsPlayer();
     void Face(bool left);
+    void LetGoOfBody();
     Routine Footsteps();
 
     Ref<CharacterDataController> _data;
@@ -78,4 +79,5 @@ private:
     // Where the body hung before Death let go of it.
     Ref<SceneObject> _bodyHolder;
     Vec3 _originalSpritePosition{};
+    Vec3 _originalSpriteScale{1, 1, 1};
 };

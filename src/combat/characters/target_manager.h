@@ -32,6 +32,8 @@ public:
     void SetIsTargetOnSight(bool onSight);
     // Raised after every search, with the target or with nothing.
     WiredEvent<Ref<SceneObject>>& OnTargetChanged() { return _onTargetChange; }
+    // The same, but with the character itself when nothing at all is in range.
+    WiredEvent<Ref<SceneObject>>& OnTargetOrSelf() { return _setTargetOrSelf; }
     WiredEvent<bool>& OnChangeTargetVision() { return _onChangeTargetVision; }
 
     // Of two equally near, the earlier.
@@ -49,7 +51,7 @@ private:
     LayerMask _possibleTargetLayers;
     LayerMask _visionBlockersLayer;
     WiredEvent<Ref<SceneObject>> _onTargetChange;
-    WiredEvent<Ref<SceneObject>> _setTargetOrSelf;  // The character itself when nothing at all is in range.
+    WiredEvent<Ref<SceneObject>> _setTargetOrSelf;
     WiredEvent<bool> _onChangeTargetVision;
     Ref<SceneObject> _aimCenterRotation;
     float _timeToUnlockAim = 0.5f;

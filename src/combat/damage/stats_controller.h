@@ -11,7 +11,6 @@
 #include "events/semaphores/semaphore.h"
 #include "run/messages.h"
 
-class Canvas;
 class CharacterDataController;
 class CharacterSheet;
 class EffectData;
@@ -52,7 +51,7 @@ public:
     Routine WaitForDeathAnimation(float seconds);
     // Back at full health as that sheet, and safe for `revivalDuration` seconds.
     void Revive(float revivalDuration, Ref<CharacterSheet> sheet);
-    // By a fraction of the maximum.
+    // By a fraction of the maximum. The dead are past healing.
     void RecoverHealth(float fraction);
     void RecoverHealth(float fraction, bool isVampirism, Ref<EffectData> healEffect);
     // The maximum times 1 + amount. The current health stays.
@@ -163,7 +162,6 @@ private:
 
     EventSlot<VisualDamageInfo> _onTakeAnyDamage;
     Ref<CharacterSheet> _sheet;
-    Ref<Canvas> _canvas;
     Vec3 _targetPositionOffset{};
     std::vector<std::shared_ptr<RuntimeQuorin>> _healDamageDealtQuorins;
     bool _isEnemy = false;

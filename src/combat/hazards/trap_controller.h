@@ -3,7 +3,6 @@
 #include "engine/audio/sound_path.h"
 #include "engine/scene/component.h"
 
-class HitCollider;
 class ParticleSystem;
 class Sprite;
 
@@ -14,12 +13,16 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
-    Routine Hold(Ref<HitCollider> victim);
+    void OnDisable() override { LetGo(); }
+    Routine Hold();
+    void LetGo();
 
     int damage = 0;
     float duration = 0;
     Ref<Sprite> activatedSprite;
     SoundPath _sound;
     Ref<ParticleSystem> _hitParticle;
+
     bool used = false;
+    Ref<SceneObject> _victim;
 };

@@ -88,7 +88,7 @@ private:
         }
     }
 
-    // "Child/Grandchild": a patch, or null to remove it.    "Child:Type.field": one value.
+    // "Child/Grandchild": a patch, a replacement, or null to remove it.    "Child:Type.field": one value.
     void Override(ObjectPlan& root, std::string_view target, const Json& patch) {
         const size_t colon = target.find(':');
         ObjectPlan* parent = nullptr;
@@ -111,6 +111,10 @@ private:
             (*component)[field.substr(dot + 1)].Merge(patch);
         } else if (patch.IsNull() && parent) {
             parent->children.erase(parent->children.begin() + (plan - parent->children.data()));
+        } else if (parent && patch.Find("template")) {
+            ObjectPlan replacement = Expand(patch);
+            replacement.name = plan->name;
+            *plan = std::move(replacement);
         } else {
             Apply(*plan, patch, false);
         }
