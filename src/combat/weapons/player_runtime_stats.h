@@ -7,8 +7,10 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "progress/characters/character_types.h"
 #include "progress/helpers/zephon_constants.h"
 
+class PlayerSave;
 class RuntimeQuorin;
 class WeaponSheet;
 
@@ -17,6 +19,9 @@ class WeaponSheet;
 class PlayerRuntimeStats {
 public:
     using Slots = std::array<int, ZephonConstants::loadoutSize>;
+
+    // Equips the weapons and Quorins that the save has chosen for a character.
+    void TakeLoadout(const PlayerSave& save, ECharacter character);
 
     const Slots& MaxAmmo() const { return _maxAmmo; }
     // Sets the slot's maximum and refills it.

@@ -38,15 +38,7 @@ constexpr float VictoryWait = 1;
 bool IsSelected(EGameMode mode) { return GlobalStatsManager::SelectedStage()->GameMode() == mode; }
 
 void TakeLoadout(const CharacterSheet& character) {
-    const PlayerSave& save = GlobalStatsManager::GetPlayerSave();
-    PlayerRuntimeStats& stats = GlobalStatsManager::PlayerStats();
-    const int index = static_cast<int>(character.Character());
-    stats.EquipedWeapons.clear();
-    stats.EquipedQuorins.clear();
-    for (int slot = 0; slot < ZephonConstants::loadoutSize; ++slot) {
-        stats.EquipedWeapons.push_back(save.GetLoadout(index, slot));
-        stats.EquipedQuorins.push_back(save.GetQuorinLoadout(index, slot));
-    }
+    GlobalStatsManager::PlayerStats().TakeLoadout(GlobalStatsManager::GetPlayerSave(), character.Character());
 }
 
 void MarkDungeonBeaten() {
