@@ -108,7 +108,6 @@ void GlobalStatsManager::LoadFromExternal(std::shared_ptr<PlayerSave> external) 
     Hub().playerSave = std::move(external);
     GetPlayerSave().OnLoad();
     CalculatePowerLevel();
-    OnChanceVelmarOrCurrencies().Invoke();
 }
 
 void GlobalStatsManager::GenerateNewSaveData() {
@@ -134,6 +133,8 @@ void GlobalStatsManager::ExecuteSaveInitializer() {
     ForceRefreshPatrols();
     MusicManager::Instance().LoadVolumePrefs();
     CalculatePowerLevel();
+    // Only now: a listener could not read a save that has yet to be repaired.
+    OnChanceVelmarOrCurrencies().Invoke();
 }
 
 void GlobalStatsManager::SaveGame() { SaveLocalGame(); }

@@ -278,11 +278,13 @@ int PlayerSave::Difficulty() const {
 }
 
 int PlayerSave::GetCurrentBaseDifficultyCount() const {
-    const auto isOpen = [](const DifficultySettings& settings) {
-        return (settings.IsUnlockedByRank() && GlobalStatsManager::VelmarRank() >= settings.UnlockedAtRank()) ||
-               (settings.IsUnlockedByStage() &&
-                GlobalStatsManager::GetNextLockedLevel(settings.UnlockedAtStageDifficulty()) >=
-                    settings.UnlockedAtStage());
+    // Not through the hub: the conflict screen asks this of saves that are not the loaded one.
+    const int rank = GlobalStatsManager::GetPowerLevel(AllegianceOrZero());
+    const auto isOpen = [&](const DifficultySettings& settings) {
+        if (settings.IsUnlockedByRank() && rank >= settings.UnlockedAtRank()) return true;
+        if (!settings.IsUnlockedByStage()) return false;
+        const std::vector<bool>& stages = GetStageUnlockFromDificulty(settings.UnlockedAtStageDifficulty());
+        return std::ranges::find(stages, false) - stages.begin() >= settings.UnlockedAtStage();
     };
     // An open difficulty opens all below it.
     const std::vector<DifficultySettings>& difficulties = DifficultyData::Instance()->Difficulties();

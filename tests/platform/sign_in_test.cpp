@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "platform/cloud/cloud_save.h"
+#include "platform/sign_in/kvx_handler.h"
+#include "support/menu_test.h"
+
+namespace {
+constexpr ECurrencyType Coins = ECurrencyType::SoftCurrency;
+
+class SignIn : public MenuTest {
+protected:
+    SignIn() { MoveTo("first"); }
+
+    // Starts the game on one of several devices that share a cloud. Offline, the cloud's folder cannot be made.
+    void MoveTo(const std::string& home, bool online = true) {
+        settings.home = _root.Path() + "/" + home;
+        settings.deviceName = home;
+        settings.cloud = _root.Path() + (online ? "/cloud" : "/outage/cloud");
+        Files::Write(_root.Path() + "/outage", "");
+        Restart();
+        _log.clear();
+        Log::AddListener([this](LogLevel, const std::string& text) { _log.push_back(text); });
+    }
+    void EndOutage() { Files::Delete(_root.Path() + "/outage"); }
+
+    void SaveWithCoins(int coins) {
+        Save().SetCurrency(Coins, coins);
+        GlobalStatsManager::SaveGame();
+    }
+    std::string SlotFile(const std::string& profile = "player") const {
+        return settings.cloud + "/" + profile + "/" + CloudSave::DefaultCloudSaveSlotId + ".slot";
+    }
+    static int CoinsIn(const std::string& file) {
+        return SaveFile::FromJson(Files::Read(file))->GetCurrencyValue(Coins);
+    }
+    int Logged(std::string_view text) const {
+        return std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+    void StartAtHub() {
+        PutSaveInHome();
+        LaunchToHub();
+    }
+    void Choose(const std::string& side) {
+        Play("tap Sides/" + side + "/Choose\nwait 0.4\ntap Confirmation/Window/Ok\nwait 0.5");
+    }
+
+    // The first device has 111 coins that the cloud never got, while the second has put 222 there.
+    void PlayApart() {
+        StartAtHub();
+        Play("quit");
+        MoveTo("first", false);
+        LaunchToHub();
+        SaveWithCoins(111);
+        Play("quit");
+        MoveTo("second");
+        LaunchToHub();
+        SaveWithCoins(222);
+        Play("quit");
+        MoveTo("first");
+    }
+
+private:
+    TemporaryFolder _root;
+    std::vector<std::string> _log;
+};
+
+TEST(Cultures, FollowTheLocale) {
+    const std::pair<PublisherLocale, const char*> cases[] = {{{"es", "MX"}, "es-la"}, {{"es", "ES"}, "es-es"},
+                                                             {{"ja", "JP"}, "jp-jp"}, {{"zh-Hant", ""}, "zh-tw"},
+                                                             {{"FR", "FR"}, "en-us"}, {{"", ""}, "en-us"}};
+    for (const auto& [locale, culture] : cases) EXPECT_EQ(KvxHandler::CultureFor(locale), culture);
+}
+
+TEST_F(SignIn, FirstLaunchOpensTheOptionsOnceAndThenTheIntro) {
+    Launch();
+    Play("until shown Window/Apply\nwait 1\ntap Window/Apply\nuntil scene Intro");
+    EXPECT_EQ(Logged("Active Scene"), 1);
+    EXPECT_EQ(FindComponents<KvxHandler>().size(), 1u);
+    EXPECT_EQ(Save().SelectedCultureName(), "en-us");
+    EXPECT_TRUE(Files::Exists(SlotFile()));
+    EXPECT_FALSE(Publisher::IsAccessButtonShown());
+
+    Play("quit");
+    MoveTo("first");
+    Launch();
+    Play("until scene MainMenu");
+    EXPECT_TRUE(Publisher::IsAccessButtonShown());
+}
+
+TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheLocalSave) {
+    PlayApart();
+    Launch();
+    Play(R"(until shown Launcher/Conflict
+            expect text Local/Stamp/Device "first"
+            expect text Remote/Stamp/Device "second"
+            tap Sides/Remote/Choose
+            wait 0.4
+            tap Confirmation/Window/Cancel)");
+    Choose("Local");
+    Play("until scene MainMenu");
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 111);
+    EXPECT_EQ(CoinsIn(SlotFile()), 111);
+    EXPECT_EQ(Logged("ResolveConflict operation"), 1);
+}
+
+TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheRemoteSave) {
+    PlayApart();
+    Launch();
+    Play("until shown Launcher/Conflict");
+    Choose("Remote");
+    Play("until scene MainMenu\nquit\nexpect save /_currencies/0 == 222");
+    EXPECT_EQ(CoinsIn(SlotFile()), 222);
+}
+
+TEST_F(SignIn, WhenOneSideIsDamagedTheOtherIsKeptWithoutAsking) {
+    ExpectError("Failed to decode player save");
+    PlayApart();
+    Files::Write(Home() + "/publisher/player/" + CloudSave::DefaultCloudSaveSlotId + ".unsent", "{ broken");
+    Launch();
+    Run(6);
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 222);
+
+    Files::Write(SlotFile(), "[]");
+    SaveWithCoins(333);
+    Run(1);
+    EXPECT_FALSE(IsShown("Launcher/Conflict"));
+    EXPECT_EQ(CoinsIn(SlotFile()), 333);
+}
+
+TEST_F(SignIn, ADamagedSlotFallsBackOnTheFile) {
+    ExpectError("Failed to decode player save");
+    Files::Write(SlotFile(), "not a save");
+    PutSaveInHome();
+    Launch();
+    Run(1);
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 240);
+}
+
+TEST_F(SignIn, AConflictDuringPlayReloadsOnlyForTheRemoteSaveAndNeverUploadsTheLoser) {
+    StartAtHub();
+    const auto live = GlobalStatsManager::LoadedSave();
+    const auto clash = [&](std::string_view otherDevice) {
+        Files::Write(SlotFile(), otherDevice);
+        SaveWithCoins(5);
+        SaveWithCoins(6);
+        Play("until shown Launcher/Conflict");
+    };
+
+    // A new game's culture is "null", which must not keep it from being shown.
+    PlayerSave fresh;
+    fresh.NewGame();
+    clash(SaveFile::ToJson(fresh, false));
+    Choose("Local");
+    EXPECT_EQ(GlobalStatsManager::LoadedSave(), live);
+    EXPECT_EQ(CoinsIn(SlotFile()), 6);
+
+    clash(FirstStageWon());
+    KvxHandler::Instance()->SelectRemoteSave();
+    for (int frame = 0; frame < 10; ++frame, Step()) GlobalStatsManager::SaveGame();
+    Play("until scene MainMenu");
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 240);
+    EXPECT_EQ(CoinsIn(SlotFile()), 240);
+}
+
+TEST_F(SignIn, SwitchingProfileLetsNothingOfTheOldSaveThrough) {
+    StartAtHub();
+    SaveWithCoins(777);
+    Publisher::SwitchProfile("guest");
+    for (int frame = 0; frame < 20; ++frame, Step()) GlobalStatsManager::SaveGame();
+    Play("until shown Window/Apply\nwait 1");
+    EXPECT_EQ(KvxHandler::CurrentProfileName(), "guest");
+    EXPECT_NE(CoinsIn(SlotFile("guest")), 777);
+    EXPECT_NE(CoinsIn(SaveFile::PathFor("guest")), 777);
+    EXPECT_EQ(CoinsIn(SaveFile::PathFor("player")), 777);
+}
+
+TEST_F(SignIn, SwitchingToAProfileThatHasNotSeenTheOptionsTakesTheMenuAway) {
+    Files::Write(SaveFile::PathFor("guest"), "{}");
+    StartAtHub();
+    Publisher::SwitchProfile("guest");
+    Play("until shown Window/Apply\nwait 1");
+    EXPECT_FALSE(Scenes::IsLoaded("MainMenu"));
+    Play("tap Window/Apply\nuntil scene Intro");
+}
+
+TEST_F(SignIn, SigningOutWaitsInTheLauncher) {
+    StartAtHub();
+    Publisher::SwitchProfile("");
+    Run(5);
+    EXPECT_EQ(Scenes::ActiveName(), "KvxLauncher");
+    Publisher::SwitchProfile("player");
+    Play("until scene MainMenu");
+}
+
+TEST_F(SignIn, SavesBehindAWriteBecomeOneAndQuittingWaitsForIt) {
+    StartAtHub();
+    SaveWithCoins(1);
+    Step();
+    for (int coins : {2, 3, 4}) SaveWithCoins(coins);
+    Application::RequestQuit();
+    ASSERT_TRUE(RunUntil(Application::HasQuit));
+    EXPECT_EQ(Logged("SaveSlot operation result"), 2);
+    EXPECT_EQ(CoinsIn(SlotFile()), 4);
+}
+
+TEST_F(SignIn, ClearedDataStaysClearedBehindAWriteInFlight) {
+    StartAtHub();
+    SaveWithCoins(777);
+    GlobalStatsManager::GenerateNewSaveData();
+    Play("until shown Window/Apply");
+    EXPECT_NE(Save().GetCurrencyValue(Coins), 777);
+}
+
+TEST_F(SignIn, AFailedWriteIsTriedAgainAfterEverLongerWaits) {
+    MoveTo("first", false);
+    StartAtHub();
+    SaveWithCoins(9);
+    Run(1.9f);
+    EXPECT_EQ(Logged("SaveSlot operation result"), 1);
+    Run(4);
+    EXPECT_EQ(Logged("SaveSlot operation result"), 2);
+    EndOutage();
+    Run(0.5f);
+    EXPECT_EQ(CoinsIn(SlotFile()), 9);
+
+    CloudSave::Instance()->DeleteRemoteSaveSlot();
+    Step(5);
+    EXPECT_FALSE(Files::Exists(SlotFile()));
+}
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/save/player_save.h"
+#include "progress/save/save_file.h"
+#include "support/engine_test.h"
+
+// An EngineTest that comes to the menu as a player does, through the launcher.
+class MenuTest : public EngineTest {
+protected:
+    // The text of a save that goes straight to the hub.
+    static std::string FirstStageWon() { return Files::Read(Driver::InRepository("tests/saves/first_stage_won.qgv")); }
+
+    void PutSaveInHome(std::string_view text = FirstStageWon()) {
+        Files::Write(SaveFile::PathFor(settings.profile), text);
+    }
+    void Launch() {
+        Scenes::Load("KvxLauncher");
+        Step();
+    }
+    void LaunchToHub() {
+        Launch();
+        Play("until scene MainMenu");
+    }
+    // Lines of a play script.
+    void Play(std::string_view script) { Driver(App()).RunScript(script); }
+
+    static PlayerSave& Save() { return GlobalStatsManager::GetPlayerSave(); }
+    static bool IsShown(std::string_view path) { return static_cast<bool>(FindObject(path)); }
+};
