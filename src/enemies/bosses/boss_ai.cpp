@@ -32,7 +32,7 @@ REGISTER_TYPE(BossAI) {
 void BossAI::OnStart() {
     _deathRoutine = GetComponentInChildren<IDeathRoutine>(Search::IncludeInactive);
     const auto data = GetComponent<CharacterDataController>();
-    data->LoadCharacter(data->DefaultCharacter());
+    if (!data->GetCharacterSheet()) data->LoadCharacter(data->DefaultCharacter());
     _weaponController->OnEndAction.Register(Bind(this, &BossAI::NextAction));
     _weaponController->SetProjectileSpeedNerf(AISystem::Instance()->ProjectileSpeedNerf());
     WatchCutscenes(Bind(this, [this] { _isWaitingCutscene = true; }),
