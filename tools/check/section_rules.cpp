@@ -1,0 +1,139 @@
+// What a run takes for granted of its stages, sections, chests and ground.
+#include "check/progress/demands.h"
+#include "check/rule.h"
+#include "check/text_rules.h"
+#include "enemies/bosses/boss_ai.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/tilemap.h"
+#include "engine/rooms/room.h"
+#include "meta/patrols/enemy_set.h"
+#include "meta/patrols/patrol_data.h"
+#include "progress/characters/character_sheet.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/stages/stage_data.h"
+#include "run/ground/tile_profiles.h"
+#include "run/interaction/interaction_behaviour.h"
+#include "run/level/chest_controller.h"
+#include "run/level/gameplay_scene_initializer.h"
+#include "run/level/navigation_build_data.h"
+#include "run/level/section_manager.h"
+#include "run/level/spawn_points.h"
+#include "run/loading/global_configuration.h"
+#include "run/loot/loot_drop_behaviour.h"
+
+namespace {
+
+template <class T>
+bool HasChildWith(const SceneObject& parent) {
+    return std::ranges::any_of(parent.Children(), [](const auto& child) { return bool(child->template GetComponent<T>()); });
+}
+
+void DemandSections(const std::vector<Ref<SceneObject>>& sections, bool withBoss, const Asset& owner) {
+    for (const Ref<SceneObject>& section : sections) {
+        if (!Demand(section && HasChildWith<SectionManager>(*section), owner, "_sections",
+                    "each needs a SectionManager on a child of its root")) {
+            continue;
+        }
+        Demand(HasChildWith<BossAI>(*section) == withBoss, owner, "_sections",
+               section->Name() + (withBoss ? " needs a boss as a child of its root, or no portal opens"
+                                           : " has a boss, which only a boss stage may"));
+    }
+}
+
+void DemandEndChest(Ref<SceneObject> chest, const Asset& owner) {
+    Demand(chest && chest->GetComponent<ChestController>(), owner, "_endLevelChest", "needs a chest");
+}
+
+const CheckRule runs("sections of runs", [](const Content&) {
+    NavigationBuildData game;
+    game.SetData(GlobalStatsManager::AllAreas());
+    for (const BuildAreaData& area : game.AreaDatas()) {
+        for (const auto& [stage, sections] : area.Stages) {
+            const bool isBoss = stage->GameMode() == EGameMode::boss;
+            for (const BuildSectionData& section : sections) DemandSections({section.Reference}, isBoss, *stage);
+            if (!isBoss) DemandEndChest(stage->EndLevelChest(), *stage);
+        }
+    }
+    for (const auto& patrol : Resources::LoadAll<PatrolData>()) {
+        DemandSections(StageData::CreateStageBag(*patrol), false, *patrol);
+        DemandEndChest(patrol->EndLevelChest(), *patrol);
+        Demand(!patrol->EnemySetOverrides().empty(), *patrol, "_enemySetOverrides", "needs a set");
+    }
+    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
+        for (const Tier& tier : dungeon->Tiers()) DemandSections(tier.Sections(), false, *dungeon);
+        DemandEndChest(dungeon->EndLevelChest(), *dungeon);
+    }
+});
+
+const CheckRule enemies("enemy sets", [](const Content& content) {
+    content.ForEach<EnemySpawnPoint>([](const std::string& file, const EnemySpawnPoint& point) {
+        if (!point.GetEnemySet()) Log::Error("{}: EnemySpawnPoint._enemySet: needs a set", file);
+    });
+    for (const auto& set : Resources::LoadAll<EnemySet>()) {
+        for (const auto& sheet : set->EnemyList()) {
+            Demand(sheet && sheet->Template() && sheet->Template()->GetComponent<LootDropBehaviour>(), *set,
+                   "_enemyList", "each sheet needs a template with a LootDropBehaviour");
+        }
+    }
+});
+
+// Builds the room of a copy, as the rule for markers does, to see where its legend puts enemies and chests.
+void CheckRoomOf(const Content::Tree& section) {
+    const Ref<SceneObject> holder = SceneObject::Create(section.file);
+    holder->SetActive(false);
+    const Ref<SceneObject> copy = Instantiate(section.root, holder);
+    const Ref<Room> room = copy->GetComponentInChildren<Room>(Search::IncludeInactive);
+    room->Owner().SetName(section.file);
+    room->Owner().SetParent({});
+
+    if (room->Bounds().Size().x >= GameplaySceneInitializer::SectionSpacing) {
+        Log::Error("{}: Room.rows: too wide, it would run into the next section", section.file);
+    }
+    const Vec2 start = ToVec2(copy->GetComponentInChildren<SectionManager>(Search::IncludeInactive)->PlayerStartPosition());
+    const auto demandWay = [&](const auto& points) {
+        for (const auto& point : points) {
+            if (room->CanWalk(start, point->Owner().Position2D())) continue;
+            Log::Error("{}: Room.rows: there is no way from the start to {}", section.file, point->Owner().Name());
+        }
+    };
+    demandWay(room->Owner().GetComponentsInChildren<EnemySpawnPoint>());
+    demandWay(room->Owner().GetComponentsInChildren<ChestSpawnPoint>());
+    room->Owner().SetActive(false);
+    Destroy(room->Owner());
+    Destroy(holder);
+}
+
+const CheckRule rooms("rooms of sections", [](const Content& content) {
+    for (const Content::Tree& tree : content.trees) {
+        if (tree.isScene || !HasChildWith<SectionManager>(*tree.root)) continue;
+        if (HasChildWith<Room>(*tree.root)) {
+            CheckRoomOf(tree);
+        } else {
+            Log::Error("{}: a section needs a Room on a child of its root", tree.file);
+        }
+    }
+});
+
+const CheckRule chests("chests", [](const Content& content) {
+    content.ForEach<ChestController>([](const std::string& file, const ChestController& chest) {
+        if (HasChildWith<InteractionBehaviour>(chest.Owner())) return;
+        Log::Error("{}: a chest needs its InteractionBehaviour on a direct child", file);
+    });
+});
+
+const CheckRule ground("footsteps", [](const Content&) {
+    const TileProfiles& profiles = *TileProfiles::Instance();
+    std::set<std::string> tiles;
+    for (const TileProfile& profile : profiles.Profiles()) {
+        for (const auto& tile : profile.Tiles()) DemandUnique(tiles, tile->DebugName(), profiles, "_tiles");
+    }
+});
+
+const CheckRule tips("loading tips", [](const Content&) {
+    for (int tip = 1; tip <= std::max(1, GlobalConfiguration::TipsCount()); ++tip) {
+        DemandText(Where(*GlobalConfiguration::GlobalConfig(), "_tipsCount"), fmt::format("tip_{}", tip));
+    }
+});
+
+}  // namespace
