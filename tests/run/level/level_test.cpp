@@ -31,7 +31,7 @@ TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
     ClearSection();
     StandOn(Level().Portal()->Owner());
     ASSERT_TRUE(RunUntil([] { return Level().CurrentSectionIndex() == 1; }));
-    EXPECT_EQ(FindObject("Portal/Look/Frame")->GetComponent<SpriteRenderer>()->GetSprite()->Name(), "challenge_frame");
+    EXPECT_EQ(FindObject("Portal(Clone)/Look/Frame")->GetComponent<SpriteRenderer>()->GetSprite()->Name(), "challenge_frame");
 
     Run(0.6f);
     EXPECT_LT(Distance(Player().Owner().Position(), Level().CurrentSection()->PlayerStartPosition()), 0.01f);

@@ -63,6 +63,7 @@ void FightBot::Play(float seconds) {
         _driver.Step(FramesPerLook);
     }
     _hands.LetGo();
+    _doing = "at the end screen";
 }
 
 void FightBot::Act() {
@@ -214,7 +215,7 @@ std::string FightBot::Report() const {
         level->GetStageData()->Name(), _clock, std::min(level->CurrentSectionIndex() + 1, level->SectionCount()),
         level->SectionCount(), section.Name(), place.x, place.y, player.Stats()->CurrentHealth(),
         player.Stats()->MaxHealth(), player.Weapons()->CurrentWeaponSheet()->Name(), _doing);
-    if (!player.CanMove.Free()) report += "; cannot move: " + player.CanMove.ToString();
+    if (!player.CanMove.Free() && !SceneInstance<EndGameSceneManager>()) report += "; cannot move: " + player.CanMove.ToString();
     for (const auto& enemy : level->AliveEnemies()) {
         const Vec2 at = enemy->Position2D() - section.Position2D();
         report += fmt::format("; {} lives at ({:.1f}, {:.1f}) with {:.0f}", enemy->Name(), at.x, at.y,
