@@ -11,6 +11,8 @@ class LevelManager;
 class SectionManager;
 class StageData;
 
+using EventStage = WiredEvent<Ref<StageData>>;
+
 // Builds the level when the gameplay scene starts (sections, player, HUD, music) and decides how the run ends: a
 // death leads to the one revive or to the lost screen, OnGameEnd after the last portal to the won screen.
 class GameplaySceneInitializer : public Component {
@@ -35,7 +37,7 @@ public:
     // Shows the end screen.
     void StartEndGame(bool playerWon);
 
-    WiredEvent<Ref<StageData>> OnLevelLoad;
+    EventStage OnLevelLoad;
 
 private:
     // Won lasts from the last portal until the end screen. Over is after that screen has come, or a quit.
