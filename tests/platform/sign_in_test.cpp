@@ -203,9 +203,12 @@ TEST_F(SignIn, SavesBehindAWriteBecomeOneAndQuittingWaitsForIt) {
     EXPECT_EQ(CoinsIn(SlotFile()), 4);
 }
 
-TEST_F(SignIn, ClearedDataStaysClearedBehindAWriteInFlight) {
+TEST_F(SignIn, ClearedDataStaysClearedBehindAWriteThatWaitsToBeRetried) {
+    MoveTo("first", false);
     StartAtHub();
     SaveWithCoins(777);
+    Run(0.2f);
+    EndOutage();
     GlobalStatsManager::GenerateNewSaveData();
     Play("until shown Window/Apply");
     EXPECT_NE(Save().GetCurrencyValue(Coins), 777);
