@@ -49,7 +49,7 @@ TEST_F(WeaponsTest, PelletsFanOutAndDoubleShotCarriesTheFanOn) {
     Weapons().GetDoubleShot(0.5f);
     FireFor(2 * FrameTime);
     std::vector<int> angles;
-    for (const auto& pellet : Flying()) angles.push_back(RoundToInt(AngleOf(pellet->Direction())));
+    for (const auto& pellet : Flying()) angles.push_back(RoundToInt(SignedAngle(ToVec2(Weapons().GetTargetManager()->TargetDirection()), pellet->Direction())));
     std::ranges::sort(angles);
     EXPECT_EQ(angles, (std::vector{-8, 0, 8, 16, 24, 32}));
     EXPECT_EQ(Rounds(), 94);

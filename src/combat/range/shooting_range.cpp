@@ -35,6 +35,7 @@ REGISTER_TYPE(ShootingRange) {
 
 void ShootingRange::OnCreate() {
     EnsureSave();
+    GlobalStatsManager::SetSelectedStage(GlobalStatsManager::AllStages().at(0));
     ServiceRegistry::RegisterSingleton<MessageRouter>();
 }
 
