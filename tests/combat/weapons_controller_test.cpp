@@ -1,4 +1,5 @@
 #include "combat/weapons/weapon_graphics_controller.h"
+#include "run/controls/movement_input.h"
 #include "support/weapon_test.h"
 #include "combat/projectiles/projectile_beam.h"
 #include "enemies/evasions/evasion_controller.h"
@@ -71,6 +72,7 @@ TEST_F(WeaponsTest, StandingStillMakesAPrecisionShot) {
     Run(0.5f);
     EXPECT_EQ(HealthLost(target), 18);
 
+    player->GetComponent<MovementInput>()->SetEnabled(false);
     player->Movement()->SetMovementDirection({0.1f, 0});
     Step(3);
     FireFor(FrameTime);
@@ -198,13 +200,13 @@ TEST_F(WeaponsTest, TheHeldWeaponStaysPutAcrossSwapsAndUprightWhenAimingLeft) {
 }
 
 TEST_F(WeaponsTest, AQuorinImprovesAndRefillsOnlyTheWeaponsThatItSuits) {
-    WriteAsset("data/Charm.json", R"({ "type": "QuorinData", "_weaponElement": "Rock", "_weaponType": "secondary",
-        "_weaponTraits": [{ "Trait": "TotalAmmo", "Amount": [1, 1, 1, 1] }] })");
-    Equip({"Quarry", "Gravelgun", "Popper"});
+    Equip({"Quarry", "Cinderpot", "Popper"});
     PlayerRuntimeStats& run = GlobalStatsManager::PlayerStats();
     run.CurrentAmmo = {1, 1, 1};
-    Weapons().SetBonusStats(RuntimeQuorin(Resources::Load<QuorinData>("Charm")));
-    EXPECT_EQ(run.CurrentAmmo, (PlayerRuntimeStats::Slots{1, 60, 1}));
+    Weapons().SetBonusStats(RuntimeQuorin(Resources::Load<QuorinData>("Quorins/Flicker")));  // For fire weapons.
+    EXPECT_EQ(run.CurrentAmmo, (PlayerRuntimeStats::Slots{1, 18, 1}));
+    EXPECT_EQ(Weapon().GetStatValue(EWeaponTrait::BaseDamage), 48);
+    EXPECT_GT(Weapons().EquipedWeapons()[1]->GetStatValue(EWeaponTrait::BaseDamage), 90);
 }
 
 TEST_F(WeaponsTest, EvasionsAndCriticalHitsGiveAmmunitionBack) {

@@ -41,7 +41,7 @@ protected:
     Ref<WeaponsController> AddGunner(Vec2 position, const std::string& weapon) {
         const std::string path = "Gunners/" + weapon;
         WriteAsset("data/" + path + ".json", R"({ "extends": "Characters/Target", "_template": "@characters/character",
-            "_autoAimRadius": 10, "_weaponHeight": 0.4, "_equipedWeapons": [")" +
+            "_criticalChanceBonus": -1, "_autoAimRadius": 10, "_weaponHeight": 0.4, "_equipedWeapons": [")" +
                                                  weapon + R"("] })");
         const auto gunner = Spawn(position, path);
         gunner->Weapons()->OnLoadCharacter(gunner->GetCharacterSheet());
