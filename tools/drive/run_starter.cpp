@@ -1,6 +1,8 @@
 #include "drive/run_starter.h"
 
+#include "balance/paper_campaign.h"
 #include "drive/driver.h"
+#include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
@@ -8,22 +10,38 @@
 namespace {
 void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
 
-// A script that begins with a run skips the splash, and takes the save on disk or a new one.
+// The save on disk, or a new one.
+void SignIn() {
+    if (GlobalStatsManager::LoadedSave()) return;
+    if (!GlobalStatsManager::LoadFromPrefs()) {
+        auto save = std::make_shared<PlayerSave>();
+        save->NewGame();
+        GlobalStatsManager::LoadFromExternal(std::move(save));
+    }
+    GlobalStatsManager::ExecuteSaveInitializer();
+}
+
+// A script that begins with a run skips the splash.
 void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
     const int index = RoundToInt(arguments.Number());
     const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
     driver.SkipFirstScene();
-    if (!GlobalStatsManager::LoadedSave()) {
-        if (!GlobalStatsManager::LoadFromPrefs()) {
-            auto save = std::make_shared<PlayerSave>();
-            save->NewGame();
-            GlobalStatsManager::LoadFromExternal(std::move(save));
-        }
-        GlobalStatsManager::ExecuteSaveInitializer();
-    }
+    SignIn();
     driver.Until(isIdle, 10, "the route under way did not end");
     start(index);
 }
+
+const DriveCommand progress("progress", [](Driver& driver, Arguments& arguments) {
+    driver.RequireNotStarted();
+    SignIn();
+    PaperCampaign::AdvanceTo(RoundToInt(arguments.Number()));
+    if (arguments.Accept("as")) {
+        const auto character = ParseEnum<ECharacter>(arguments.Word());
+        if (!character) throw CommandFailed("there is no such character");
+        GlobalStatsManager::UpdateSelectedCharacter(static_cast<int>(*character));
+    }
+    GlobalStatsManager::SaveLocalGame();
+});
 
 const DriveCommand stage("start stage", [](Driver& driver, Arguments& arguments) {
     PlayFromScript(driver, arguments, RunStarter::Stage);
