@@ -2,11 +2,11 @@
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/message_router.h"
 #include "engine/ui/label.h"
+#include "events/states/number_states.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "progress/quorins/quorin_data.h"
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/stages/stage_data.h"
-#include "events/states/number_states.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -42,9 +42,9 @@ TEST_F(DamageTest, ElementsAndThePowerRelationScaleAHit) {
     target->Stats()->TakeDamage(HitOf(EElement::Water, 100), {}, {});
     EXPECT_EQ(HealthLost(target), 225);
 
-    const auto hardest = GlobalStatsManager::AllStages().back();
-    GlobalStatsManager::SetSelectedStage(hardest);
-    GlobalStatsManager::PowerLevel().SetValue(hardest->EnemyPowerLevel() / 5);
+    const auto stage = GlobalStatsManager::AllStages().at(30);
+    GlobalStatsManager::SetSelectedStage(stage);
+    GlobalStatsManager::PowerLevel().SetValue(stage->EnemyPowerLevel() / 5);
     target->Stats()->TakeDamage(PlainHit(100), {}, {});
     EXPECT_NEAR(HealthLost(target), 245, 1);
     player->Stats()->TakeDamage(PlainHit(10), {}, {});

@@ -3,7 +3,9 @@
 #include "combat/hazards/player_damage_area.h"
 #include "combat/hazards/spikes_controller.h"
 #include "engine/core/time.h"
+#include "events/states/number_states.h"
 #include "progress/stages/difficulty_data.h"
+#include "progress/stages/stage_data.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "support/arena_test.h"
 
@@ -14,6 +16,7 @@ protected:
     float PlayerSpeed() { return player->Movement()->SpeedMultiplier(); }
     static float RaiseDifficulty() {
         Save().SetDifficulty(1);
+        GlobalStatsManager::PowerLevel().SetValue(GlobalStatsManager::SelectedStage()->EnemyPowerLevel());
         return DifficultyData::Instance()->GetDifficulty().DamageBonus();
     }
 };
@@ -78,7 +81,8 @@ TEST_F(HazardTest, ATimedBlastActsInOneFrame) {
 
 TEST_F(HazardTest, AnAbilityAreaStrikesOnceUntilClearedAndStopsTime) {
     const auto target = Spawn({1, 0});
-    const auto area = Build(R"({"components": {"PlayerDamageArea": {"_layermask": ["Enemy"], "_freezeFrameOnHit": true}}})");
+    const auto area =
+        Build(R"({"components": {"PlayerDamageArea": {"_layermask": ["Enemy"], "_freezeFrameOnHit": true}}})");
     Step();
     EXPECT_EQ(Time::Scale(), 0);
     Run(0.3f);
