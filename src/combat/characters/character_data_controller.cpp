@@ -12,6 +12,7 @@
 #include "combat/weapons/weapons_controller.h"
 #include "enemies/evasions/evasion_controller.h"
 #include "enemies/power_ups/clone_controller.h"
+#include "enemies/power_ups/decoy.h"
 #include "enemies/power_ups/power_up_controller.h"
 #include "enemies/power_ups/power_up_data.h"
 #include "engine/core/log.h"
@@ -68,7 +69,7 @@ void CharacterDataController::LoadCharacter(Ref<CharacterSheet> sheet) {
     ListenOnce(_stats->OnDeath, Bind(this, &CharacterDataController::PlayDeathSound));
     if ((_defaultCharacter ? _defaultCharacter : sheet)->IsEnemy()) {
         ListenOnce(_stats->OnDeath, Bind(this, &CharacterDataController::InformDeath));
-    } else {
+    } else if (!GetComponent<Decoy>()) {
         ListenOnce(_stats->OnTakeDamage, Bind(this, &CharacterDataController::InformTakenDamage));
     }
 }
@@ -88,8 +89,8 @@ void CharacterDataController::OnStart() {
     _stats->OnDeath.AddListener(Bind(this, &CharacterDataController::FadeLifebar));
     AddHandler(Bind(this, &CharacterDataController::EnterPortal));
     AddHandler(Bind(this, &CharacterDataController::ExitPortal));
-    // A clone has its owner's sheet, but the Quorins must earn each pickup only once.
-    if (!GetComponent<CloneController>()) {
+    // Clones and decoys are on the player's side too, but the Quorins must earn each pickup only once.
+    if (!GetComponent<CloneController>() && !GetComponent<Decoy>()) {
         StaticEventRouter::OnCollectLootCurrency().Register(Bind(this, &CharacterDataController::OnCollectLootCurrency));
     }
 }

@@ -52,7 +52,7 @@ void EvasionController::OnCreate() {
     }));
 }
 
-// Deactivating the character, as its death does, ends the ability's routines wherever they stand.
+// Deactivating the character ends the ability's routines wherever they stand.
 void EvasionController::OnDisable() {
     if (_evasion) _evasion->Interrupt();
 }

@@ -96,7 +96,7 @@ void CloneController::ReplaceBody(Ref<CharacterSheet> character) {
 
     const auto torso = body->Find("Facing/Pose/Torso")->GetComponent<SpriteRenderer>();
     _animationController->SetAnimator(character, torso, body->GetComponent<Animator>());
-    GetComponent<OrderableSpriteEntity>()->OrderableSpriteRenderers().at(0).SpriteRenderer = torso;
+    GetComponent<OrderableSpriteEntity>()->OrderableSpriteRenderers().at(0).SpriteRenderer = body->GetComponent<SortingGroup>();
 }
 
 void CloneController::RemovePlayerOnlyParts() {

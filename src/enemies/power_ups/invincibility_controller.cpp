@@ -55,7 +55,7 @@ void InvincibilityController::Update() {
     StartRoutine(Invincibility(ShieldType::Unstable, shield->AmountTime));
 }
 
-// A dead player is deactivated, which ends the routines that would have let go of the holds.
+// Deactivating the character ends the routines that would have let go of the holds.
 void InvincibilityController::OnDisable() {
     StopAllRoutines();
     for (const ShieldPowerUp& shield : _shieldPowerUps) {
