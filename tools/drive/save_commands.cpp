@@ -46,7 +46,7 @@ const DriveCommand save("save", [](Driver& driver, Arguments& arguments) {
 });
 
 const DriveCommand expectSave("expect save", [](Driver&, Arguments& arguments) {
-    const Json saved = Json::Parse(Files::Read(SavePath()));
+    const Json saved = Json::Parse(Files::Read(SaveFile::PathFor(SaveFile::CurrentProfileName())));
     const Json& actual = Follow(saved, arguments.Word());
     const std::string operation = arguments.Word();
     if (!Holds(actual, operation, arguments.Word())) throw CommandFailed("the save has " + actual.Dump());

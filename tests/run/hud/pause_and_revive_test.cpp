@@ -1,0 +1,138 @@
+#include "combat/weapons/player_runtime_stats.h"
+#include "enemies/power_ups/power_up_controller.h"
+#include "enemies/power_ups/power_up_data.h"
+#include "engine/core/message_router.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "progress/characters/character_sheet.h"
+#include "run/hud/hud_test.h"
+#include "run/loot/global_loot_manager.h"
+#include "run/messages.h"
+#include "run/pause/menu_pause.h"
+#include "run/revive/revive_character_card.h"
+#include "shell/options/options_screen_manager.h"
+
+namespace {
+
+using Pause = HudTest;
+using Revive = HudTest;
+
+TEST_F(Pause, TheBackKeyTogglesItButNotInACutsceneOrUnderTheOptions) {
+    StartStage();
+    RaiseMessage(MessageTypes::CutsceneStart{});
+    Play("key Escape\ntap Safe/Open");
+    EXPECT_EQ(Time::Scale(), 1);
+    RaiseMessage(MessageTypes::CutsceneEnd{});
+
+    Play("key Escape\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(FindObject("Window/PowerUps"));
+
+    Play("tap Window/Options\nwait 0.5\ntap ControlMode/Next\nuntil shown FixedStick within 0.1\nkey Escape");
+    EXPECT_FALSE(OptionsScreenManager::Instance()->IsOpen());
+    EXPECT_FALSE(FindObject("FixedStick")) << "the choice was taken back";
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("key Escape");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, AGamepadGetsThroughTheOptionsAndBackIntoTheRun) {
+    StartStage();
+    for (const auto button : {EPadButton::Start, EPadButton::Down, EPadButton::South}) {
+        PressPad(button);
+        Run(0.4f);
+    }
+    EXPECT_TRUE(OptionsScreenManager::Instance()->IsOpen());
+    PressPad(EPadButton::South);
+    Run(0.4f);
+    EXPECT_FALSE(OptionsScreenManager::Instance()->IsOpen());
+    EXPECT_EQ(Time::Scale(), 0);
+    PressPad(EPadButton::South);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, QuittingKeepsTheLootAndIsNoWin) {
+    StartStage();
+    const int before = Save().GetCurrencyValue(ECurrencyType::SoftCurrency);
+    GlobalLootManager::GetItem(std::make_shared<LootCurrency>(ECurrencyType::SoftCurrency, 120));
+    Play("tap Safe/Open\nwait 0.5\ntap Window/Quit\nuntil scene MainMenu");
+    EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::SoftCurrency), before + 120);
+    EXPECT_FALSE(EndGameSceneManager::PlayerWon());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, LeavingByAnotherRoadDoesNotFreezeTheNextScene) {
+    StartStage();
+    Play("key Escape");
+    FindComponent<Menu_Pause>()->Reset();
+    Play("until scene MainMenu");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, InADungeonItListsThePowerUpsTakenAndTheHudCountsTheFloors) {
+    Save().SetDifficulty(1);
+    RunStarter::QuorinDungeon(0);
+    AwaitRun();
+    const auto powerUp = Level().GetRandomPowerUp(0);
+    Player().GetPowerUpController()->EquipPowerUp(powerUp);
+    Play("key Escape");
+    ASSERT_TRUE(FindObject("PowerUps/Well/1"));
+    EXPECT_EQ(FindObject("PowerUps/Well/1")->GetComponent<Image>()->GetSprite(), powerUp->Icon());
+    EXPECT_FALSE(FindObject("PowerUps/Well/2"));
+    EXPECT_FALSE(FindObject("Status/Danger"));
+
+    Play("key Escape\nexpect text Floor/Chip/Label \"Floor 1\"");
+    RaiseMessage(MessageTypes::ChangedSectionIndex{Level().SectionCount()});
+    Play("wait 1.1\nexpect text Floor/Chip/Label \"Floor " + std::to_string(Level().SectionCount()) + "\"");
+}
+
+TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
+    Unlock(ECharacter::Quillan);
+    Unlock(ECharacter::Vennick);
+    Save().GetCharacterSaveList().GetCharacter(ECharacter::Vennick)->Level = 2;
+    GlobalStatsManager::UpdateSelectedCharacter(2);
+    for (const int slot : {0, 1}) Save().SetEquipment(2, slot, {});
+    StartStage();
+    EXPECT_FALSE(FindObject("Actions/Swap")) << "one weapon";
+    DieAndAwaitCards();
+
+    std::vector<int> dealt;
+    for (const auto& card : FindComponents<ReviveCharacterCard>()) dealt.push_back(card->Character);
+    EXPECT_EQ(dealt, (std::vector{0, 1, 3, 4, 5}));
+    EXPECT_EQ(FindObjects("Friendship").size(), 1u);
+
+    Play("tap Card2\nexpect text Card4/Friendship/Level \"2\"");
+    EXPECT_FALSE(GlobalStatsManager::HasRevived()) << "locked";
+    Play("tap Card4\nuntil gone Window/GiveUp within 0.1");
+    EXPECT_EQ(Player().GetCharacterSheet()->Character(), ECharacter::Vennick);
+    EXPECT_TRUE(FindObject("Actions/Swap"));
+}
+
+TEST_F(Revive, AHammeredFireKeyCannotGiveUpBeforeTheCardsAreDealt) {
+    Unlock(ECharacter::Hollox);
+    StartStage();
+    KillPlayer();
+    for (int press = 0; press < 200 && !GlobalStatsManager::HasRevived() && !HasEnded(); ++press) Play("key Space");
+    EXPECT_EQ(Player().GetCharacterSheet()->Character(), ECharacter::Hollox);
+}
+
+TEST_F(Revive, AGamepadCanGiveUpAndLeaveTheLostScreen) {
+    Unlock(ECharacter::Mirek);
+    StartStage();
+    DieAndAwaitCards();
+    PressPad(EPadButton::Down);
+    PressPad(EPadButton::South);
+    ASSERT_TRUE(HasEnded());
+    EXPECT_FALSE(EndGameSceneManager::PlayerWon());
+    for (int press = 0; press < 300 && HasEnded(); ++press) PressPad(EPadButton::South);
+    Play("until scene MainMenu");
+}
+
+TEST_F(Revive, ThePopupDoesNotFollowAQuitIntoTheMenu) {
+    StartStage();
+    DieAndAwaitCards();
+    Play("key Escape\nwait 0.5\ntap Window/Quit\nuntil scene MainMenu");
+    EXPECT_FALSE(FindObject("Window/GiveUp"));
+}
+
+}  // namespace
