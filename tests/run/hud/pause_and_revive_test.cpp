@@ -7,6 +7,7 @@
 #include "progress/characters/character_sheet.h"
 #include "run/hud/hud_test.h"
 #include "run/loot/global_loot_manager.h"
+#include "run/loot/loot_items.h"
 #include "run/messages.h"
 #include "run/pause/menu_pause.h"
 #include "run/revive/revive_character_card.h"
@@ -74,7 +75,7 @@ TEST_F(Pause, InADungeonItListsThePowerUpsTakenAndTheHudCountsTheFloors) {
     RunStarter::QuorinDungeon(0);
     AwaitRun();
     const auto powerUp = Level().GetRandomPowerUp(0);
-    Player().GetPowerUpController()->EquipPowerUp(powerUp);
+    Player().GetPowerUpController()->ActivatePowerUp(powerUp);
     Play("key Escape");
     ASSERT_TRUE(FindObject("PowerUps/Well/1"));
     EXPECT_EQ(FindObject("PowerUps/Well/1")->GetComponent<Image>()->GetSprite(), powerUp->Icon());
