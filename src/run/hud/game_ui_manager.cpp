@@ -10,7 +10,6 @@
 #include "run/messages.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
-#include "engine/scene/scenes.h"
 #include "engine/text/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -114,7 +113,6 @@ void GameUIManager::SetPlayer(Ref<SceneObject> player) {
 
     _evasionController = player->GetComponent<EvasionController>();
     _healthDisplay->SetPlayer(player->GetComponent<CharacterDataController>());
-    if (!_interactionManager) _interactionManager = FindComponent<InteractablesManager>();
     if (_interactionManager)
         _interactButtonB->OnDown().AddListener(Bind(_interactionManager, &InteractablesManager::OnInteractionPressed));
     UpdateChangeWeaponButton();
