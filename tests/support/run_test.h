@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "drive/run_starter.h"
 #include "engine/scene/scenes.h"
+#include "progress/quorins/quorin_dungeon_data.h"
 #include "run/end/end_game_scene_manager.h"
 #include "run/level/gameplay_scene_initializer.h"
 #include "run/level/level_manager.h"
@@ -30,6 +31,20 @@ protected:
         WriteAsset("data/Sections/Planet01_sectionsData.json",
                    R"({"type": "StageSectionsData", "_sections": [)" + list + "]}");
         StartStage(0);
+    }
+    // A Quorin dungeon of three floors.
+    void StartDungeon() {
+        WriteAsset("data/Pit.json", R"({"type": "QuorinDungeonData", "_baseDifficulty": 0.5, "_stageArea": "planet",
+            "_stageNameTag": "StagePlanet01Name", "_stageDescriptionTag": "StagePlanet01Description",
+            "_strongElements": ["Fire"], "_weakElements": ["Water"],
+            "_loot": "Loot/Planet/Stage", "_reward": "Loot/Planet/Chest", "_endLevelChest": "@chests/end", "_tiers": [
+              {"_sectionCount": 2, "_powerUpSectionInterval": 2, "_powerUpPickUps": ["@power_ups/pickup"],
+               "_sections": ["@sections/planet/landing"], "_enemySet": ["EnemySets/Planet/Mite"]},
+              {"_sectionCount": 1, "_spikeMultiplier": 1, "_powerUpSectionInterval": 1, "_powerUpPickUps": ["@power_ups/pickup_double"],
+               "_sections": ["@sections/planet/landing"], "_enemySet": ["EnemySets/Planet/Mite"]}]})");
+        GlobalStatsManager::CreateNewQuorinDungeon(Resources::Load<QuorinDungeonData>("Pit"));
+        GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage());
+        AwaitRun();
     }
     void AwaitRun() {
         ASSERT_TRUE(RunUntil([] { return !GlobalLoadingManager::Instance()->IsLoading(); }));

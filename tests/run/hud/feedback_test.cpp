@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Hud, AnEnemysBarAppearsAtTheFirstHitTrailsItAndFadesAtDeath) {
+TEST_F(Hud, AnEnemysBarAppearsAtTheFirstHitAndTrailsIt) {
     StartStage();
     const CharacterDataController& enemy = Enemy();
     EXPECT_EQ(InBar<CanvasGroup>(enemy, "Pivot").Alpha(), 0);
@@ -41,10 +41,18 @@ TEST_F(Hud, AnEnemysBarAppearsAtTheFirstHitTrailsItAndFadesAtDeath) {
     EXPECT_EQ(InBar<Image>(enemy, "Pivot/Bar/Trail").FillAmount(), 1);
     Run(1);
     EXPECT_NEAR(InBar<Image>(enemy, "Pivot/Bar/Trail").FillAmount(), 0.5f, 0.05f);
+}
 
-    const Ref<CanvasGroup> whole = InBar<CanvasGroup>(enemy, ".");
-    Kill(enemy.Stats());
-    EXPECT_TRUE(RunUntil([whole] { return whole && whole->Alpha() < 0.5f; }, 1));
+TEST_F(Hud, ABossHasItsBarOnTheScreenUntilItDies) {
+    StartStage(FirstBossStage);
+    const CharacterDataController& boss = Enemy();
+    ASSERT_TRUE(RunUntil([&] { return boss.CanTakeDamage.Free(); }));
+    Hurt(boss, 0.25f);
+    Run(1);
+    EXPECT_NEAR(ImageAt("Frame/Track/Fill").FillAmount(), boss.Stats()->HealthPercentage(), 0.01f);
+    EXPECT_LT(boss.Stats()->HealthPercentage(), 1);
+    Kill(boss.Stats());
+    EXPECT_TRUE(RunUntil([] { return FindObject("BossLifebar")->GetComponent<CanvasGroup>()->Alpha() == 0; }, 3));
 }
 
 TEST_F(Hud, ThePlayersBarBlinksOnlyWhileHealthIsLow) {

@@ -5,6 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "progress/characters/character_sheet.h"
+#include "engine/reflection/describe.h"
+#include "progress/save/save_file.h"
+#include "progress/weapons/weapon_sheet.h"
 #include "run/hud/hud_test.h"
 #include "run/loot/global_loot_manager.h"
 #include "run/loot/loot_items.h"
@@ -16,7 +19,18 @@
 namespace {
 
 using Pause = HudTest;
-using Revive = HudTest;
+
+class Revive : public HudTest {
+protected:
+    // No screen empties a weapon slot, but a save may hold an empty one.
+    static void LeaveOnlyTheSidearm(int character) {
+        const Loadout loadout{{{-1, -1, -1}}, {{-1, -1, Save().GetLoadout(character, 2)->ID()}}};
+        Json save = ToJson(Save());
+        save["_characterLoadouts"].Items().at(character) = ToJson(loadout);
+        GlobalStatsManager::LoadFromExternal(SaveFile::FromJson(save.Dump()));
+        GlobalStatsManager::ExecuteSaveInitializer();
+    }
+};
 
 TEST_F(Pause, TheBackKeyTogglesItButNotInACutsceneOrUnderTheOptions) {
     StartStage();
@@ -72,8 +86,7 @@ TEST_F(Pause, LeavingByAnotherRoadDoesNotFreezeTheNextScene) {
 
 TEST_F(Pause, InADungeonItListsThePowerUpsTakenAndTheHudCountsTheFloors) {
     Save().SetDifficulty(1);
-    RunStarter::QuorinDungeon(0);
-    AwaitRun();
+    StartDungeon();
     const auto powerUp = Level().GetRandomPowerUp(0);
     Player().GetPowerUpController()->ActivatePowerUp(powerUp);
     Play("key Escape");
@@ -92,7 +105,7 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     Unlock(ECharacter::Vennick);
     Save().GetCharacterSaveList().GetCharacter(ECharacter::Vennick)->Level = 2;
     GlobalStatsManager::UpdateSelectedCharacter(2);
-    for (const int slot : {0, 1}) Save().SetEquipment(2, slot, {});
+    LeaveOnlyTheSidearm(2);
     StartStage();
     EXPECT_FALSE(FindObject("Actions/Swap")) << "one weapon";
     DieAndAwaitCards();

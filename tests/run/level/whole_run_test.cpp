@@ -7,7 +7,6 @@
 #include "meta/quests/main_quest_stats.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/quorins/quorin_data.h"
-#include "progress/quorins/quorin_dungeon_data.h"
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/save/character_save_list.h"
 #include "progress/save/save_file.h"
@@ -41,20 +40,6 @@ protected:
         LootCurrency coins(ECurrencyType::SoftCurrency, 25);
         coins.Collect();
         GlobalLootManager::GetItem(std::make_shared<LootCurrency>(coins));
-    }
-
-    void StartDungeon() {
-        WriteAsset("data/Pit.json", R"({"type": "QuorinDungeonData", "_baseDifficulty": 0.5, "_stageArea": "planet",
-            "_stageNameTag": "StagePlanet01Name", "_stageDescriptionTag": "StagePlanet01Description",
-            "_strongElements": ["Fire"], "_weakElements": ["Water"],
-            "_loot": "Loot/Planet/Stage", "_reward": "Loot/Planet/Chest", "_endLevelChest": "@chests/end", "_tiers": [
-              {"_sectionCount": 2, "_powerUpSectionInterval": 2, "_powerUpPickUps": ["@power_ups/pickup"],
-               "_sections": ["@sections/planet/landing"], "_enemySet": ["EnemySets/Planet/Mite"]},
-              {"_sectionCount": 1, "_spikeMultiplier": 1, "_powerUpSectionInterval": 1, "_powerUpPickUps": ["@power_ups/pickup_double"],
-               "_sections": ["@sections/planet/landing"], "_enemySet": ["EnemySets/Planet/Mite"]}]})");
-        GlobalStatsManager::CreateNewQuorinDungeon(Resources::Load<QuorinDungeonData>("Pit"));
-        GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage());
-        AwaitRun();
     }
 
     int bountyBefore = 0;
