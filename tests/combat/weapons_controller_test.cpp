@@ -275,6 +275,25 @@ TEST_F(WeaponsTest, EachKindOfEnemyShotHurtsThePlayerAndSparesOtherEnemies) {
     EXPECT_EQ(HealthLost(bystander), 0);
 }
 
+TEST_F(WeaponsTest, AToldShotComesASecondAfterItsLineAndNotAtAllIfTheShooterDies) {
+    WriteAsset("templates/sniper.json", R"({ "template": "characters/character",
+        "components": { "WeaponsController": { "_useAttackTellEffect": true, "_tellEffect": "Tell" },
+                        "StatsController": { "_destroyOnDeath": false } },
+        "children": [{ "name": "Tell", "template": "weapons/aim/tell" }] })");
+    for (const bool dies : {true, false}) {
+        const auto sniper = AddGunner({5, 0}, "Weapons/Enemy/Needle", "sniper");
+        sniper->PressShot();
+        sniper->UpdateEnemyAttack();
+        Run(0.9f);
+        EXPECT_TRUE(sniper->Owner().Find("Tell")->IsActive());
+        EXPECT_TRUE(Flying().empty());
+        if (dies) sniper->GetComponent<StatsController>()->TakeDamageSpecial(5000);
+        Run(0.2f);
+        EXPECT_FALSE(sniper->Owner().Find("Tell")->IsActive());
+        EXPECT_EQ(Flying().size(), dies ? 0u : 1u);
+    }
+}
+
 // Measured against a near target, so this holds the whole arsenal's data, projectiles and balance to account.
 TEST_F(WeaponsTest, EveryWeaponDealsAboutWhatItsRarityPromises) {
     constexpr float seconds = 6;

@@ -37,11 +37,11 @@ protected:
         return target;
     }
 
-    // An enemy without a mind, which aims at the player and leaves the trigger to the test.
-    Ref<WeaponsController> AddGunner(Vec2 position, const std::string& weapon) {
+    // A tall enemy without a mind, which aims at the player and leaves the trigger to the test.
+    Ref<WeaponsController> AddGunner(Vec2 position, const std::string& weapon, const std::string& body = "characters/character") {
         const std::string path = "Gunners/" + weapon;
-        WriteAsset("data/" + path + ".json", R"({ "extends": "Characters/Target", "_template": "@characters/character",
-            "_criticalChanceBonus": -1, "_autoAimRadius": 10, "_weaponHeight": 0.4, "_equipedWeapons": [")" +
+        WriteAsset("data/" + path + ".json", R"({ "extends": "Characters/Target", "_template": "@)" + body + R"(",
+            "_criticalChanceBonus": -1, "_autoAimRadius": 10, "_weaponHeight": 2, "_equipedWeapons": [")" +
                                                  weapon + R"("] })");
         const auto gunner = Spawn(position, path);
         gunner->Weapons()->OnLoadCharacter(gunner->GetCharacterSheet());

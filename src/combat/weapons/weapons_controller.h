@@ -177,6 +177,7 @@ private:
     Routine ShotRoutine(float delay);
     void FireVolley();
     void LaunchPellet(Vec2 direction, std::shared_ptr<DamageInfo> damage);
+    Vec2 LandingPoint(Vec2 direction) const;
     void PlayShotFeedback();
     void ShotBeam();
     void UpdateBeam();

@@ -115,8 +115,7 @@ void WeaponsController::LaunchPellet(Vec2 direction, std::shared_ptr<DamageInfo>
     const bool isPlayer = _character->IsPlayer();
 
     if (sheet->FireMode() == EWeaponFireMode::Mortar) {
-        const float distance = target ? Distance(Owner().Position(), target->Position()) : sheet->ShootingRange();
-        const Vec2 endPoint = Owner().Position2D() + Normalized(direction) * distance;
+        const Vec2 endPoint = LandingPoint(direction);
         projectile.As<ProjectileMortar>()->StartBehaviour(std::move(damage), origin, endPoint, *CurrentWeapon(),
                                                           isPlayer, 0);
     } else if (sheet->FireMode() == EWeaponFireMode::Homing) {
@@ -126,6 +125,15 @@ void WeaponsController::LaunchPellet(Vec2 direction, std::shared_ptr<DamageInfo>
         projectile->StartBehaviour(std::move(damage), origin, direction, &_projectileModifiers, isPlayer);
     }
     if (_bigShotController) RaiseMessage(MessageTypes::OnCreateProjectile{Owner().Id(), projectile, sheet->FireMode()});
+}
+
+Vec2 WeaponsController::LandingPoint(Vec2 direction) const {
+    const Vec2 feet = Owner().Position2D();
+    if (!_target) return feet + Normalized(direction) * CurrentWeaponRange();
+    // The aim runs from the weapon to the target's middle, but a shell goes from ground to ground.
+    const Vec3 middle = _target->TargetPosition() - _target->Owner().Position();
+    const Vec2 ground = Normalized(ToVec2(_targetManager->TargetPosition() - middle) - feet);
+    return feet + Rotated(ground, SignedAngle(_aimDirection, direction)) * Distance(feet, _target->Owner().Position2D());
 }
 
 void WeaponsController::PlayShotFeedback() {
