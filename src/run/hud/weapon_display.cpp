@@ -1,10 +1,11 @@
 #include "run/hud/weapon_display.h"
 
 #include "combat/damage/elements_table.h"
+#include "combat/weapons/ammo_panel.h"
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/message_router.h"
-#include "run/messages.h"
 #include "engine/graphics/sprite.h"
+#include "engine/reflection/describe.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "progress/hub/collections_cache.h"
@@ -12,8 +13,8 @@
 #include "progress/weapons/ammo_configuration.h"
 #include "progress/weapons/weapon_data.h"
 #include "progress/weapons/weapon_sheet.h"
+#include "run/messages.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
-#include "engine/reflection/describe.h"
 
 REGISTER_TYPE(WeaponDisplay) {
     FIELD(_weaponName);
@@ -21,6 +22,7 @@ REGISTER_TYPE(WeaponDisplay) {
     FIELD(_currentWeaponElementSprite);
     FIELD(_currentAmmoText);
     FIELD(_maxAmmoText);
+    FIELD(_ammoPanel);
     FIELD(_ammos);
 }
 
@@ -51,7 +53,7 @@ void WeaponDisplay::OnChangeEquippedWeapon(const MessageTypes::ChangeEquippedWea
 
 void WeaponDisplay::OnUpdateCurrentAmmo(const MessageTypes::UpdateCurrentAmmo& message) {
     if (!_currentWeapon) return;
-    if (!IsSidearm(*_currentWeapon)) _currentAmmoText->SetText(std::to_string(message.current));
+    if (!IsSidearm(*_currentWeapon)) _ammoPanel->UpdateAmmo(message.current, message.max);
     // A pickup may have been for one of them.
     ShowOtherWeapons();
 }
@@ -61,9 +63,9 @@ void WeaponDisplay::ShowCurrentWeapon() {
     const PlayerRuntimeStats& stats = GlobalStatsManager::PlayerStats();
     const int slot = static_cast<int>(weapon.WeaponType());
 
-    _currentAmmoText->SetText(IsSidearm(weapon) ? "" : std::to_string(stats.CurrentAmmo.at(slot)));
+    _ammoPanel->UpdateAmmo(stats.CurrentAmmo.at(slot), stats.MaxAmmo().at(slot));
+    if (IsSidearm(weapon)) _currentAmmoText->SetText("");
     _maxAmmoText->Owner().SetActive(!IsSidearm(weapon));
-    _maxAmmoText->SetText(std::to_string(stats.MaxAmmo().at(slot)));
     _maxAmmoText->SetColor(AmmoColor(weapon));
 
     _weaponName->SetTextCode(weapon.NameTag());

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class AmmoPanel;
 class Image;
 class Label;
 class TextMeshLocalizer;
@@ -34,6 +35,7 @@ private:
     Ref<Image> _currentWeaponElementSprite;
     Ref<Label> _currentAmmoText;
     Ref<Label> _maxAmmoText;
+    Ref<AmmoPanel> _ammoPanel;  // Writes those two labels.
     // The bars of the icons after the first.
     std::vector<Ref<Image>> _ammos;
 
