@@ -4,36 +4,26 @@
 #include "drive/driver.h"
 #include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/hub/local_save.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
 
 namespace {
 void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
 
-// The save on disk, or a new one.
-void SignIn() {
-    if (GlobalStatsManager::LoadedSave()) return;
-    if (!GlobalStatsManager::LoadFromPrefs()) {
-        auto save = std::make_shared<PlayerSave>();
-        save->NewGame();
-        GlobalStatsManager::LoadFromExternal(std::move(save));
-    }
-    GlobalStatsManager::ExecuteSaveInitializer();
-}
-
 // A script that begins with a run skips the splash.
 void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
     const int index = RoundToInt(arguments.Number());
     const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
     driver.SkipFirstScene();
-    SignIn();
+    EnsureLocalSave();
     driver.Until(isIdle, 10, "the route under way did not end");
     start(index);
 }
 
 const DriveCommand progress("progress", [](Driver& driver, Arguments& arguments) {
     driver.RequireNotStarted();
-    SignIn();
+    EnsureLocalSave();
     PaperCampaign::AdvanceTo(RoundToInt(arguments.Number()));
     if (arguments.Accept("as")) {
         const auto character = ParseEnum<ECharacter>(arguments.Word());

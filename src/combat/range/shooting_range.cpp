@@ -11,22 +11,8 @@
 #include "engine/scene/scenes.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/hub/local_save.h"
 #include "progress/save/player_save.h"
-
-namespace {
-
-void EnsureSave() {
-    if (GlobalStatsManager::LoadedSave()) return;
-    // The profile's own comes first: quitting writes whichever is loaded.
-    if (!GlobalStatsManager::LoadFromPrefs()) {
-        auto save = std::make_shared<PlayerSave>();
-        save->NewGame();
-        GlobalStatsManager::LoadFromExternal(std::move(save));
-    }
-    GlobalStatsManager::ExecuteSaveInitializer();
-}
-
-}  // namespace
 
 REGISTER_TYPE(ShootingRange) {
     FIELD(_player);
@@ -34,7 +20,7 @@ REGISTER_TYPE(ShootingRange) {
 }
 
 void ShootingRange::OnCreate() {
-    EnsureSave();
+    EnsureLocalSave();
     GlobalStatsManager::SetSelectedStage(GlobalStatsManager::AllStages().at(0));
     ServiceRegistry::RegisterSingleton<MessageRouter>();
 }

@@ -22,6 +22,8 @@ public:
 
     // Equips the weapons and Quorins that the save has chosen for a character.
     void TakeLoadout(const PlayerSave& save, ECharacter character);
+    // For the start of a run: nothing that the last one's Quorins and power-ups granted may carry over.
+    void ClearBonuses() { BonusAmmo = AmmoFromCritical = RecoveryAmmoChance = BonusWeaponTraitDuration = 0; }
 
     const Slots& MaxAmmo() const { return _maxAmmo; }
     // Sets the slot's maximum and refills it.

@@ -112,6 +112,7 @@ void GameplaySceneInitializer::InitializePlayer() {
 
     const Ref<CharacterSheet> character = GlobalStatsManager::SelectedCharacter();
     TakeLoadout(*character);
+    GlobalStatsManager::PlayerStats().ClearBonuses();
     _playerData->LoadCharacter(character);
     _playerData->Animation()->SetAnimator(character);
     _playerData->Weapons()->EquipWeapon(GlobalStatsManager::PlayerStats().EquipedWeaponIndex);
