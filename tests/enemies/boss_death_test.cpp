@@ -46,6 +46,7 @@ TEST_P(BossDeathTest, WinsAtOnceDropsLootAndThenOpensThePortal) {
                R"({"template": "sections/planet/arena", "overrides": {"Boss": {"template": "test_boss"}}})");
     WriteAsset("data/Sections/Planet11_sectionsData.json",
                R"({"type": "StageSectionsData", "_sections": ["@test_arena"]})");
+    GlobalStatsManager::UnlockStages(FirstBossStage + 1);
     StartStage(FirstBossStage);
     Player().CanTakeDamage.Block("Test");
 
@@ -75,5 +76,22 @@ TEST_P(BossDeathTest, WinsAtOnceDropsLootAndThenOpensThePortal) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BossDeathTest, testing::ValuesIn(Endings),
                          [](const auto& ending) { return ending.param.name; });
+
+using GrebbleTest = RunTest;
+
+// Its dashes leave it anywhere, and it walks back without looking where it goes.
+TEST_F(GrebbleTest, NeverGetsStuckInItsArena) {
+    StartStage(FirstBossStage);
+    Player().CanTakeDamage.Block("Test");
+    const Ref<BossAI> boss = FindComponent<BossAI>();
+    const Vec2 center = boss->Owner().Position2D();
+    boss->NextStage();
+    boss->NextStage();
+    for (int round = 0; round < 6; ++round) {
+        Player().Owner().SetPosition(center + DirectionAt(25 + 60.f * round) * 4.f);
+        ASSERT_TRUE(RunUntil([&] { return boss->State() == EBossStage::multipleDash; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return boss->State() == EBossStage::angleBurst; }, 20)) << round;
+    }
+}
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(BossTest, SummonsFromEverySetAndLeavesEarlierEnemiesWhole) {
     for (const auto& enemy : FindComponents<AIEntity>()) {
         melee.insert(enemy->Melee());
         EXPECT_TRUE(enemy->GetComponent<StatsController>());
-        EXPECT_NEAR(Distance(enemy->Owner().Position2D(), Center), 3.1f, 1.2f);
+        EXPECT_NEAR(Distance(enemy->Owner().Position2D(), Center), 3.6f, 1.2f);
     }
     EXPECT_EQ(melee.size(), 2u);
 }

@@ -47,6 +47,9 @@ Routine Blinker::Flash(bool looping) {
     } while (looping);
 }
 
+// The body may live on elsewhere, as a dead boss's does, and must not stay white.
+void Blinker::OnDisable() { StopBlinking(); }
+
 void Blinker::SetFlash(float strength) {
     for (const BlinkConfig& config : _blinkObjs) {
         for (const auto& renderer : config.Renderers()) renderer->GetMaterial()->SetFloat(config.property, strength);

@@ -32,7 +32,7 @@ protected:
     void StopBlinking();
 
 private:
-    void OnDisable() override { _blinkRoutine.Stop(); }
+    void OnDisable() override;
     Routine Flash(bool looping);
     void SetFlash(float strength);
 
