@@ -13,6 +13,7 @@ REGISTER_TYPE(BlinkConfig) {
 
 REGISTER_TYPE(Blinker) {
     FIELD(_blinkInterval);
+    FIELD(_strength);
     FIELD(_blinkObjs);
     METHOD(Blink);
     METHOD(SetBlinkColor);
@@ -40,7 +41,7 @@ void Blinker::Blink(bool looping) {
 
 Routine Blinker::Flash(bool looping) {
     do {
-        SetFlash(1);
+        SetFlash(_strength);
         co_await Seconds(_blinkInterval);
         SetFlash(0);
         co_await Seconds(_blinkInterval);

@@ -37,6 +37,7 @@ private:
     void SetFlash(float strength);
 
     float _blinkInterval = 0.05f;
+    float _strength = 1;  // A big body that is hit all the time wants less.
     std::vector<BlinkConfig> _blinkObjs;
     RoutineHandle _blinkRoutine;
 };
