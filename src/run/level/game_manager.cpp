@@ -61,7 +61,9 @@ Routine GameManager::VictorySequence() {
     RaiseMessage(MessageTypes::OnGameEnd{});
 }
 
-void GameManager::SetQuorinUnlockAnimation() { _quorinUnlockAnimation = Instantiate(_quorinUnlockAnimationPrefab); }
+void GameManager::SetQuorinUnlockAnimation() {
+    if (_quorinUnlockAnimationPrefab) _quorinUnlockAnimation = Instantiate(_quorinUnlockAnimationPrefab);
+}
 
 void GameManager::OpenAllChests() {
     for (const auto& target : FindComponents<InteractionBehaviour>()) {

@@ -28,7 +28,8 @@ REGISTER_TYPE(DropAttractor) {
     FIELD(_onPicked);
 }
 
-Ref<DropAttractor> DropAttractor::Instance() { return SceneInstance<DropAttractor>(); }
+// Enemies go on dropping while a fallen player is inactive.
+Ref<DropAttractor> DropAttractor::Instance() { return SceneInstance<DropAttractor>(Search::IncludeInactive); }
 
 void DropAttractor::OnCreate() {
     _collider->SetRadius(_radius);
