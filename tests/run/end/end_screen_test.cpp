@@ -2,10 +2,12 @@
 #include <sstream>
 
 #include "combat/weapons/player_runtime_stats.h"
+#include "engine/core/message_router.h"
+#include "engine/core/time.h"
+#include "run/messages.h"
 #include "meta/market/reward_screen_manager.h"
 #include "meta/patrols/patrol_data.h"
 #include "progress/refreshables/refresh_save.h"
-#include "run/loading/scene_names.h"
 #include "progress/audio/music_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/reward.h"
@@ -149,10 +151,10 @@ TEST_F(EndScreen, OnlyAWinLeadsToAPendingEnding) {
         ECutsceneAfterGame cutscene;
         int difficulty;
         std::string scene;
-    } cases[] = {{true, ECutsceneAfterGame::ending, 0, SceneNames::Ending},
-                 {true, ECutsceneAfterGame::ending, 1, SceneNames::MainMenu},
-                 {false, ECutsceneAfterGame::ending, 0, SceneNames::MainMenu},
-                 {true, ECutsceneAfterGame::true_ending, 1, SceneNames::Epilogue2}};
+    } cases[] = {{true, ECutsceneAfterGame::ending, 0, "Ending"},
+                 {true, ECutsceneAfterGame::ending, 1, "MainMenu"},
+                 {false, ECutsceneAfterGame::ending, 0, "MainMenu"},
+                 {true, ECutsceneAfterGame::true_ending, 1, "Epilogue_2"}};
     // Empty scenes: what they would go on to do is not the point here.
     for (const auto& route : cases) WriteAsset("scenes/" + route.scene + ".json", R"({"objects": []})");
 
@@ -174,6 +176,27 @@ TEST_F(EndScreen, AWonPatrolIsUsedUpAndALostOneIsNot) {
     EXPECT_FALSE(isUsedUp());
     ShowEnd(true);
     EXPECT_TRUE(isUsedUp());
+}
+
+TEST_F(EndScreen, ThePlainDefeatPanelKeepsTheLootAndLeaves) {
+    const int before = Bounty(Save());
+    Collect<LootCurrency>(ECurrencyType::SoftCurrency, 30);
+    Build(R"({"template": "ui/screen", "components": {"EndGamePlayerLostScreen": {"backToMenuButton": "Menu", "tryAgainButton": "Again"}},
+        "children": [{"name": "Menu", "template": "ui/button", "rect": {"at": [0, 100]}}, {"name": "Again", "template": "ui/button"}]})");
+    Time::SetScale(0);
+    Play("wait 0.1\ntap Again");
+    EXPECT_EQ(Bounty(*SaveOnDisk()), before + 30);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GlobalLoadingManager::Instance()->IsLoading());
+}
+
+TEST_F(EndScreen, TheCountdownIsHiddenUntilItsMessageAndStopsAtZero) {
+    StartStage();
+    EXPECT_FALSE(FindObject("Countdown"));
+    RaiseMessage(MessageTypes::GameEndCountdown{2});
+    EXPECT_TRUE(TextAt("Countdown").ends_with("\n2"));
+    Run(3.5f);
+    EXPECT_TRUE(TextAt("Countdown").ends_with("\n0"));
 }
 
 class WatchedEndScreen : public EndScreen {

@@ -183,4 +183,38 @@ TEST_F(Drops, TheNewestAmmunitionTakesOverTheSharedBox) {
     EXPECT_EQ(Messages(), std::multiset<std::string>{"Light ammo"});
 }
 
+class DungeonDrops : public Drops {
+protected:
+    void SetUp() override {
+        LootTest::SetUp();
+        StartDungeon();
+    }
+
+    static void DropPrize(const std::string& quorin) {
+        const auto holder = HolderAt(7);
+        holder->AddItemToDrop(Ingredient("Voidshard"), 1);
+        holder->AddQuorin(Quorin(quorin));
+        holder->Drop();
+    }
+};
+
+TEST_F(DungeonDrops, AClearedFloorGivesUpAllThatLiesOnIt) {
+    DropPrize("Wink");
+    Run(2.5f);
+    EXPECT_EQ(CountCollected(ELootType::Ingredient) + CountCollected(ELootType::Quorin), 0);
+
+    ClearSection();
+    Run(3);
+    EXPECT_TRUE(FindComponents<DropBehaviour>().empty());
+    EXPECT_EQ(CountCollected(ELootType::Quorin), 1);
+}
+
+TEST_F(DungeonDrops, AQuorinThatDropsOnAClearedFloorWaitsToBeStoodOn) {
+    ClearSection();
+    DropPrize("Wink");
+    Run(3);
+    EXPECT_TRUE(Lying(ELootType::Ingredient).empty());
+    EXPECT_EQ(Lying(ELootType::Quorin).size(), 1u);
+}
+
 }  // namespace
