@@ -5,6 +5,8 @@
 #include "drive/driver.h"
 #include "drive/run_starter.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/files.h"
+#include "progress/save/save_file.h"
 #include "progress/quorins/quorin_dungeon_data.h"
 #include "run/end/end_game_scene_manager.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -55,6 +57,10 @@ protected:
     static CharacterDataController& Player() { return *GameplaySceneInitializer::Instance()->PlayerData(); }
     static bool IsPortalOpen() { return Level().Portal()->Owner().IsActive(); }
     static bool HasEnded() { return static_cast<bool>(FindComponent<EndGameSceneManager>()); }
+
+    static std::shared_ptr<PlayerSave> SaveOnDisk() {
+        return SaveFile::FromJson(Files::Read(SaveFile::PathFor(SaveFile::CurrentProfileName())));
+    }
 
     // Lines of a play script, such as "tap Pause" or "fight".
     void Play(std::string_view script) { Driver(App()).RunScript(script); }

@@ -22,6 +22,7 @@
 #include "run/hud/game_ui_manager.h"
 #include "run/hud/lifebar_canvas.h"
 #include "run/interaction/interaction_controller.h"
+#include "run/loot/display/gameplat_loot_display.h"
 #include "run/loot/drops/drop_attractor.h"
 #include "run/messages.h"
 #include "run/ordering/orderable_sprite_entity.h"
@@ -112,6 +113,7 @@ void CloneController::RemovePlayerOnlyParts() {
     DestroyObjectsWith<InteractionController>(Owner());
     DestroyObjectsWith<PortalTrack>(Owner());
     DestroyObjectsWith<DropAttractor>(Owner());
+    DestroyObjectsWith<GameplatLootDisplay>(Owner());
     DestroyObjectsWith<OrbsController>(Owner());
     DestroyObjectsWith<LifebarCanvas>(Owner());
     Destroy(GetComponent<PowerUpController>());

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
@@ -12,7 +9,6 @@
 #include "progress/audio/sound.h"
 #include "progress/economy/reward.h"
 #include "progress/quorins/runtime_quorin.h"
-#include "progress/save/save_file.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "run/end/endgame_screen_manager.h"
 #include "support/loot_test.h"
@@ -24,12 +20,6 @@ protected:
     static Ref<EndgameScreenManager> ShowEnd(bool won) {
         EndGameSceneManager::SetPlayerWon(won);
         return Instantiate(Resources::LoadTemplate("end/run_end"))->GetComponentInChildren<EndgameScreenManager>();
-    }
-
-    static std::shared_ptr<PlayerSave> SaveOnDisk() {
-        std::ostringstream text;
-        text << std::ifstream(SaveFile::PathFor(SaveFile::CurrentProfileName())).rdbuf();
-        return SaveFile::FromJson(text.str());
     }
 
     static int Bounty(const PlayerSave& save) { return save.GetCurrencyValue(ECurrencyType::SoftCurrency); }
@@ -78,9 +68,21 @@ TEST_F(EndScreen, TheLootOfAWinReachesTheSaveFileExactlyOnce) {
 
     ASSERT_TRUE(RunUntil(HasEnded));
     expectSaved();
-    Play("expect text Ribbon/Title \"AREA SECURED!\"\nuntil shown Continue\nwait 0.6\ntap Continue\nuntil scene MainMenu");
+    EXPECT_EQ(TextAt("Ribbon/Title"), "AREA SECURED!");
+    Play("until shown Continue\nwait 0.6\ntap Continue\nuntil scene MainMenu");
     GlobalLootManager::OperateCurrentLoot();
     expectSaved();
+}
+
+TEST_F(EndScreen, AWonDungeonNamesItsLastFloor) {
+    StartDungeon();
+    while (Level().CurrentSectionIndex() < Level().SectionCount() && !HasFatalFailure()) {
+        Level().OnPlayerEnterPortal();
+        Run(3);
+    }
+    ASSERT_TRUE(RunUntil(HasEnded));
+    EXPECT_EQ(TextAt("Ribbon/Title"), "DUNGEON CLEARED!");
+    EXPECT_EQ(TextAt("Rewards/Floor"), "Floor 3");
 }
 
 TEST_F(EndScreen, ALostRunKeepsItsLootButCannotDoubleIt) {

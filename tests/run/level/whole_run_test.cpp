@@ -9,7 +9,6 @@
 #include "progress/quorins/quorin_data.h"
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/save/character_save_list.h"
-#include "progress/save/save_file.h"
 #include "progress/stages/difficulty_data.h"
 #include "run/loot/global_loot_manager.h"
 #include "run/loot/loot_items.h"
@@ -28,9 +27,6 @@ protected:
         bountyBefore = Save().GetCurrencyValue(ECurrencyType::SoftCurrency);
     }
 
-    static std::shared_ptr<PlayerSave> SaveOnDisk() {
-        return SaveFile::FromJson(Files::Read(SaveFile::PathFor(SaveFile::CurrentProfileName())));
-    }
     void ExpectBountySavedOnce() {
         EXPECT_GT(bountyPickedUp, 0);
         EXPECT_EQ(SaveOnDisk()->GetCurrencyValue(ECurrencyType::SoftCurrency), bountyBefore + bountyPickedUp);
