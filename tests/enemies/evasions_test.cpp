@@ -17,8 +17,9 @@ protected:
     // Empty when the player is free in every way.
     std::string Holds() const {
         std::string holds;
-        for (const Semaphore* semaphore : {&player->CanMove, &player->CanShot, &player->CanUseSkill, &player->CanTakeDamage,
-                                           &player->Stats()->Invulnerable, &player->WeaponGraphics()->ShowWeapon}) {
+        for (const Semaphore* semaphore :
+             {&player->CanMove, &player->CanShot, &player->CanUseSkill, &player->CanTakeDamage,
+              &player->Stats()->Invulnerable, &player->WeaponGraphics()->ShowWeapon}) {
             if (!semaphore->Free()) holds += semaphore->ToString();
         }
         return holds;
@@ -227,6 +228,7 @@ TEST_F(Evasions, TheVoidSlowsEnemiesWhileItLastsButNeverThePlayer) {
     Evade();
     Run(0.3f);
     const float speed = agent->Speed();
+    ASSERT_GT(speed, 0);
     Run(0.2f);
     EXPECT_FLOAT_EQ(agent->Speed(), speed * HolloxEvasionConfig::Config()->SpeedReduction);
     EXPECT_EQ(player->Movement()->SpeedMultiplier(), 1);

@@ -1,3 +1,4 @@
+#include "combat/hazards/area_explosion.h"
 #include "enemies/power_ups/orbs_controller.h"
 #include "enemies/power_ups/power_up_controller.h"
 #include "enemies/power_ups/power_up_data.h"
@@ -28,7 +29,9 @@ protected:
         Run(1.5f);
     }
 
-    static Ref<PowerUpData> PowerUp(const std::string& name) { return Resources::Load<PowerUpData>("PowerUps/" + name); }
+    static Ref<PowerUpData> PowerUp(const std::string& name) {
+        return Resources::Load<PowerUpData>("PowerUps/" + name);
+    }
     static void Take(const std::string& name) { Player().GetPowerUpController()->ActivatePowerUp(PowerUp(name)); }
     static const std::vector<RuntimePowerUp>& Taken() { return Player().GetPowerUpController()->EquipedPowerUps(); }
     static bool IsOpen() { return !!FindComponent<PowerUpSelectionPopUp>(); }
@@ -43,7 +46,9 @@ protected:
 
     // Uses a pickup with these settings, and waits for the cards.
     void UsePickUp(const std::string& fields) {
-        Build(R"({"components": {"PowerUpPickUp": {)" + fields + "}}}")->GetComponent<PowerUpPickUp>()->ActivatePowerUp();
+        Build(R"({"components": {"PowerUpPickUp": {)" + fields + "}}}")
+            ->GetComponent<PowerUpPickUp>()
+            ->ActivatePowerUp();
         Run(1.2f);
     }
 };
@@ -138,6 +143,15 @@ TEST_F(PowerUpChoice, VampirismHealsThroughWhatEnemiesDrop) {
     Player().Owner().SetPosition(enemy->Owner().Position() - Vec3(1.2f, 0, 0));
     Run(4);
     EXPECT_NEAR(stats->HealthPercentage(), hurt + PowerUp("Epic/SparkThief")->Amount(), 0.001f);
+}
+
+TEST_F(PowerUpChoice, WithTwoExplosionsEvenACrateBlowsUpAndTwice) {
+    const auto crate = Build(R"({"template": "props/crate"})")->GetComponent<StatsController>();
+    Step();
+    Take("Epic/LastWords");
+    Take("Epic/LastWords");
+    crate->TakeDamageSpecial(crate->MaxHealth());
+    EXPECT_EQ(FindComponents<AreaExplosion>().size(), 2u);
 }
 
 TEST_F(PowerUpChoice, TheCloneComesAlongThroughPortals) {

@@ -282,6 +282,7 @@ TEST_F(PowerUps, TheCloneRevivesAsTheNewCharacter) {
     const auto clone = FindComponent<CloneController>()->GetComponent<CharacterDataController>();
     EXPECT_EQ(clone->Animation()->GetAnimator()->Controller(), SheetOf(ECharacter::Ostrak)->GetAnimator());
     EXPECT_EQ(clone->GetComponent<EvasionController>()->Character(), SheetOf(ECharacter::Ostrak));
+    EXPECT_EQ(clone->Weapons()->CurrentWeaponSheet(), PowerUp("Epic/Sidekick")->GetWeaponSheet());
 }
 
 TEST_F(PowerUps, CompanionsEarnTheQuorinsNothingExtra) {

@@ -99,9 +99,10 @@ void WeaponsController::OnLoadCharacter(Ref<CharacterSheet> sheet) {
     _character = sheet;
     _isEnemy = sheet->IsEnemy();
     _precisionShotActive = false;
-    _equipedWeapons.clear();
 
+    // A clone is loaded again when it revives, and keeps the weapon that it was given.
     if (!_isClone) {
+        _equipedWeapons.clear();
         _isEnemy ? AddEnemyWeapons(*sheet) : LoadLoadout();
         _onChangeWeaponData.Invoke(CurrentWeaponData());
         WarmProjectilePools();
