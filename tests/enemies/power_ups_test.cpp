@@ -15,6 +15,7 @@
 #include "run/messages.h"
 #include "run/static_event_router.h"
 #include "support/powers_test.h"
+#include "support/weapon_test.h"
 
 namespace {
 
@@ -157,6 +158,21 @@ TEST_F(PowerUps, ABeamHasItsBigPhaseAfterEachOrdinaryRun) {
         phases += player->GetComponent<BigShotController>()->CanShowBigShot(EWeaponFireMode::Beam) ? 'O' : '.';
     }
     EXPECT_EQ(phases, "..OO....OO..");
+}
+
+using PowerUpBeams = WeaponTest;
+
+TEST_F(PowerUpBeams, EachOfSeveralCarriesTheBonusOnceAndOnlyWhileBig) {
+    Equip({"Prism"});
+    std::vector<int> ticks;
+    AddTarget({1.8f, 0})->Stats()->OnTakeAnyDamage().Register(
+        [&ticks](const VisualDamageInfo& hit) { ticks.push_back(hit.Value); });
+    player->GetPowerUpController()->ActivatePowerUp(Resources::Load<PowerUpData>("PowerUps/Rare/Whopper"));
+    FireFor(4);
+
+    const int plain = ticks.at(0);
+    const auto firstBig = std::ranges::find(ticks, 2 * plain);
+    EXPECT_EQ(std::set(firstBig, ticks.end()), std::set({plain, 2 * plain}));
 }
 
 TEST_F(PowerUps, RocketsKeepTheirOwnPace) {
