@@ -4,6 +4,9 @@
 #include "engine/ui/image.h"
 #include "run/hud/hud_test.h"
 #include "run/messages.h"
+#include "run/power_ups/power_up_selection_pop_up.h"
+#include "enemies/power_ups/power_up_controller.h"
+#include "enemies/power_ups/power_up_data.h"
 
 namespace {
 
@@ -100,6 +103,22 @@ TEST_F(Controls, KeysDoNothingWhileThePlayerMayNotMove) {
     Play("key D 0.3\nkey Space 0.3");
     EXPECT_EQ(Player().Owner().Position(), start);
     EXPECT_EQ(shots, 0);
+}
+
+TEST_F(Controls, AGamepadMakesBothPicksOfADoublePowerUpOffer) {
+    StartDungeon();
+    std::vector<RuntimePowerUp> offers;
+    for (int card = 0; card < 3; ++card) offers.emplace_back(Level().GetRandomPowerUp(0));
+    PowerUpSelectionPopUp::Instance()->Open(offers, true);
+    for (const auto button : {EPadButton::Right, EPadButton::South, EPadButton::South}) {
+        Run(1.5f);
+        PressPad(button);
+    }
+    Run(1.5f);
+    const auto& taken = Player().GetPowerUpController()->EquipedPowerUps();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].Data(), offers[1].Data());
+    EXPECT_FALSE(FindComponent<PowerUpSelectionPopUp>());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "combat/weapons/weapons_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/text/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -53,6 +56,18 @@ TEST_F(Hud, ABossHasItsBarOnTheScreenUntilItDies) {
     EXPECT_LT(boss.Stats()->HealthPercentage(), 1);
     Kill(boss.Stats());
     EXPECT_TRUE(RunUntil([] { return FindObject("BossLifebar")->GetComponent<CanvasGroup>()->Alpha() == 0; }, 3));
+}
+
+TEST_F(Hud, ASpriteChangesItsPaletteWhenItsCharacterDies) {
+    StartStage();
+    const auto part = Build(R"({"components": {"SpriteRenderer": "fx/basic/dot",
+        "ColorPalletSetter": {"_colorPalette": "fx/tables/frost", "_secondaryColorPalette": "fx/basic/glow"}}})");
+    part->SetParent(Player().Owner());
+    Step();
+    const auto material = part->GetComponent<SpriteRenderer>()->GetMaterial();
+    EXPECT_EQ(material->GetTexture("_ColorPalette"), Resources::Load<Sprite>("fx/tables/frost"));
+    KillPlayer();
+    EXPECT_EQ(material->GetTexture("_ColorPalette"), Resources::Load<Sprite>("fx/basic/glow"));
 }
 
 TEST_F(Hud, ThePlayersBarBlinksOnlyWhileHealthIsLow) {

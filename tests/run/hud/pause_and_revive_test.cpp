@@ -84,6 +84,16 @@ TEST_F(Pause, LeavingByAnotherRoadDoesNotFreezeTheNextScene) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Pause, ClearingTheDataAsksFirstAndThenStartsAfresh) {
+    Save().SetCurrency(ECurrencyType::SoftCurrency, 4321);
+    StartStage();
+    Play("key Escape\nwait 0.5\ntap Window/Options\nwait 0.5\ntap More/ClearData\ntap Window/Cancel");
+    EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::SoftCurrency), 4321);
+    Play("tap More/ClearData\ntap Window/Ok\nuntil scene KvxLauncher");
+    EXPECT_NE(Save().GetCurrencyValue(ECurrencyType::SoftCurrency), 4321);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Pause, InADungeonItListsThePowerUpsTakenAndTheHudCountsTheFloors) {
     Save().SetDifficulty(1);
     StartDungeon();
