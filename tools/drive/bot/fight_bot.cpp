@@ -22,6 +22,7 @@
 #include "run/level/section_manager.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/loot/drops/drop_behaviour.h"
+#include "run/loot/loot_items.h"
 #include "run/portal/portal_controller.h"
 #include "run/scene_instance.h"
 
@@ -40,6 +41,23 @@ bool HasLineOfFire(Vec2 from, const StatsController& target) {
     const Vec2 muzzle = from + Vec2(0, 0.3f);
     const Vec2 way = ToVec2(target.TargetPosition()) - muzzle;
     return !Physics::CircleCast(muzzle, ShotRadius, way, Length(way), LayerMask::Of({"ProjectileBlockers"}));
+}
+
+// The medkits and ammunition on the floor that are worth leaving a fight for.
+std::vector<Ref<SceneObject>> WantedSupplies(const CharacterDataController& player) {
+    const bool wantsHealth = player.Stats()->HealthPercentage() < 0.5f;
+    const bool wantsAmmo = player.Weapons()->CurrentWeaponSheet()->WeaponType() == EWeaponType::sidearm;
+    std::vector<Ref<SceneObject>> supplies;
+    if (!wantsHealth && !wantsAmmo) return supplies;
+    for (const auto& drop : FindComponents<DropBehaviour>()) {
+        const LootBase* loot = drop->GetLootBase().get();
+        const bool isWanted = (wantsHealth && dynamic_cast<const LootMedkit*>(loot)) ||
+                              (wantsAmmo && dynamic_cast<const LootAmmo*>(loot));
+        if (isWanted && Footwork::CanReach(player.Owner().Position2D(), drop->Owner().Position2D())) {
+            supplies.push_back(drop->Owner());
+        }
+    }
+    return supplies;
 }
 
 // What a popup offers to press. The HUD's own controls are not among them.
@@ -121,6 +139,11 @@ bool FightBot::AnswerScreen() {
 
 Vec2 FightBot::Fight(const CharacterDataController& player, const std::vector<Ref<SceneObject>>& enemies) {
     const Vec2 position = player.Owner().Position2D();
+    if (const auto supplies = Nearest(WantedSupplies(player), position)) {
+        _doing = "fetching supplies";
+        return Footwork::WayTo(position, supplies->Position2D());
+    }
+
     const Ref<SceneObject> enemy = Nearest(enemies, position);
     const Vec2 toEnemy = enemy->Position2D() - position;
     _doing = fmt::format("fighting {}, {:.1f} away", enemy->Name(), Length(toEnemy));

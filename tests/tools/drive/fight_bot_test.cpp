@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "progress/weapons/weapon_sheet.h"
+#include "support/run_test.h"
+
+namespace {
+
+class Bot : public RunTest {
+protected:
+    // `9` is a spawn point of these enemies.
+    void StartRoom(const std::string& rows, const std::string& enemies) {
+        WriteAsset("templates/group.json",
+                   R"({"components": {"EnemySpawnPoint": {"_radius": 0.3, "_enemySet": {"_enemyList": [)" + enemies + "]}}}}");
+        WriteAsset("templates/room.json", R"({"template": "sections/planet/base", "overrides": {
+            "Room:Room.legend": {"9": {"place": ["@group"]}}, "Room:Room.rows": [)" + rows + "]}}");
+        StartSections({"room"});
+    }
+};
+
+class BotWith : public Bot, public testing::WithParamInterface<std::string> {};
+
+TEST_P(BotWith, ItFindsItsWayThroughAMazeAndOverSpikes) {
+    const auto weapon = Resources::Load<WeaponSheet>("Weapons/" + GetParam());
+    for (int slot = 0; slot < static_cast<int>(weapon->WeaponType()); ++slot) Save().SetEquipment(0, slot, {});
+    Save().SetEquipment(0, static_cast<int>(weapon->WeaponType()), weapon);
+    StartRoom(R"("P..#.....#...~~~..9.",
+                 "...#.###.#.o.~~~.i..",
+                 ".o.#.#C#.^...~~~....",
+                 "...#.#.#.#.c.uuu.o9.",
+                 ".....#...#9..~~~...X")", R"("Enemies/Stump")");
+    Play("fight to win within 120");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotWith, testing::Values("Avalanche","Bramblebow","Burrower","Cinderpot","Emberfan","Foghorn","Frostbite","Galeburst","Gravelgun","Hailstorm","Hornet","Icicle","Kettle","Magpie","Matchstick","Molehill","Mudslinger","Peashooter","Pebble","Popper","Prism","Quarry","Railspike","Riveter","Squirt","Stapler","Starfall","Sunlance","Thornspitter","Tidecaller"), [](const auto& info) { return info.param; });
+
+class BotAgainst : public Bot, public testing::WithParamInterface<std::string> {};
+
+TEST_P(BotAgainst, ItTakesLittleHarm) {
+    StartRoom(R"("..............9...", "....o.............", "..................", "P..........i...9.X",
+                 "..................", ".......o..........", "..................", ".............9....")", "\"Enemies/" + GetParam() + "\"");
+    Play("fight to win within 200");
+    EXPECT_GT(Player().Stats()->HealthPercentage(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotAgainst, testing::Values("Mite","Tusk","Stump","Puffcap","Skater","Shardback","Lantern","Wisp","Bellows","Brute","Spire","Moth","Sentry","Drone","Crab","Buzzsaw"), [](const auto& info) { return info.param; });
+
+TEST_F(Bot, ItSaysWhereItIsStuck) {
+    StartRoom(R"("P.X.##........9")", R"("Enemies/Stump")");
+    EXPECT_THAT([this] { Play("fight"); },
+                testing::ThrowsMessage<CommandFailed>(testing::ContainsRegex("stuck.*section 1 of 1.*lives at")));
+}
+
+}  // namespace
+
+#include "run/loot/loot_items.h"
+TEST_F(Bot, Shots) {
+    StartStage(1);
+    Play("key D 1.2\nwait 1\nkey J 0.7\nshot /tmp/level/1.png");
+    ClearSection();
+    Player().Owner().SetPosition(Level().CurrentSection()->Chests().at(0)->Position2D() + Vec2(-0.6f, -0.2f));
+    Play("wait 0.4\nshot /tmp/level/2.png\nwait 0.4\nshot /tmp/level/3.png");
+    TakePortal();
+    ClearSection();
+    Player().Owner().SetPosition(Level().Portal()->Owner().Position2D() + Vec2(-2.f, 0));
+    Play("wait 1");
+    Player().Owner().SetPosition(Level().Portal()->Owner().Position2D());
+    Play("wait 0.45\nshot /tmp/level/4.png\nwait 0.4\nshot /tmp/level/5.png");
+    Run(2);
+    StartStage(10);
+    Play("wait 0.2\nshot /tmp/level/6.png");
+}
