@@ -15,6 +15,8 @@ protected:
     Levels() {
         WriteSection("empty", R"("P::::C....X")");
         WriteSection("pair", R"("P.....2...X", "...........")");
+        WriteAsset("templates/challenge.json",
+                   R"({"template": "pair", "overrides": {"Manager:SectionManager._isChallenge": true}})");
     }
 
     void WriteSection(const std::string& name, const std::string& rows) {
@@ -26,7 +28,7 @@ protected:
 };
 
 TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
-    StartSections({"pair", "sections/planet/ring"});
+    StartSections({"pair", "challenge"});
     EXPECT_FALSE(IsPortalOpen());
     ClearSection();
     StandOn(Level().Portal()->Owner());
@@ -43,7 +45,7 @@ TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
     EXPECT_TRUE(Player().CanMove.Free());
     EXPECT_TRUE(Level().AliveEnemies().empty());
     Run(0.25f);
-    EXPECT_EQ(Level().AliveEnemies().size(), 5);
+    EXPECT_EQ(Level().AliveEnemies().size(), 2);
     EXPECT_FALSE(IsPortalOpen());
 }
 

@@ -22,13 +22,13 @@ class BotWith : public Bot, public testing::WithParamInterface<std::string> {};
 
 TEST_P(BotWith, ItFindsItsWayThroughAMazeAndOverSpikes) {
     const auto weapon = Resources::Load<WeaponSheet>("Weapons/" + GetParam());
-    for (int slot = 0; slot < static_cast<int>(weapon->WeaponType()); ++slot) Save().SetEquipment(0, slot, {});
     Save().SetEquipment(0, static_cast<int>(weapon->WeaponType()), weapon);
     StartRoom(R"("P..#.....#...~~~..9.",
                  "...#.###.#.o.~~~.i..",
                  ".o.#.#C#.^...~~~....",
                  "...#.#.#.#.c.uuu.o9.",
                  ".....#...#9..~~~...X")", R"("Enemies/Stump")");
+    if (weapon->WeaponType() == EWeaponType::secondary) Play("key Q");
     Play("fight to win within 120");
 }
 
@@ -52,21 +52,3 @@ TEST_F(Bot, ItSaysWhereItIsStuck) {
 }
 
 }  // namespace
-
-#include "run/loot/loot_items.h"
-TEST_F(Bot, Shots) {
-    StartStage(1);
-    Play("key D 1.2\nwait 1\nkey J 0.7\nshot /tmp/level/1.png");
-    ClearSection();
-    Player().Owner().SetPosition(Level().CurrentSection()->Chests().at(0)->Position2D() + Vec2(-0.6f, -0.2f));
-    Play("wait 0.4\nshot /tmp/level/2.png\nwait 0.4\nshot /tmp/level/3.png");
-    TakePortal();
-    ClearSection();
-    Player().Owner().SetPosition(Level().Portal()->Owner().Position2D() + Vec2(-2.f, 0));
-    Play("wait 1");
-    Player().Owner().SetPosition(Level().Portal()->Owner().Position2D());
-    Play("wait 0.45\nshot /tmp/level/4.png\nwait 0.4\nshot /tmp/level/5.png");
-    Run(2);
-    StartStage(10);
-    Play("wait 0.2\nshot /tmp/level/6.png");
-}
