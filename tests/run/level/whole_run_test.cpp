@@ -138,10 +138,10 @@ TEST_F(WholeRun, OnlyTheLastBossLeadsToTheEnding) {
     EXPECT_EQ(GlobalStatsManager::CutsceneAfterGame(), ECutsceneAfterGame::ending);
 }
 
-TEST_F(WholeRun, ADungeonIsWonWithItsPowerUpsAndCountsForTheQuests) {
+TEST_P(WholeRunWith, ADungeonIsWonWithItsPowerUpsAndCountsForTheQuests) {
     Save().GetDailyQuestStats().MaxQuorinDungeonFloorReached().SetValue(7);
     StartDungeon();
-    Play("fight with touch to win");
+    Play("fight with " + GetParam() + " to win");
     // None on the first floor, one on the second, and a double pick on the third.
     EXPECT_EQ(Player().GetPowerUpController()->EquipedPowerUps().size(), 3);
 
@@ -164,6 +164,25 @@ TEST_F(WholeRun, ADungeonGrowsTougherByFloorAndTierAndCanBeWonAtTheTopDifficulty
     EXPECT_NEAR(health.at(0) / health.at(1), 1 - growth, 0.01f);
     EXPECT_NEAR(health.at(2) / health.at(1), 2 * (1 + growth), 0.01f);
     EXPECT_TRUE(RunUntil(HasEnded));
+}
+
+TEST_F(WholeRun, ADungeonDealsItsPowerUpsInTurnAndOnlyStackableOnesAgain) {
+    StartDungeon();
+    const auto tier = PowerUpDataCollection::Collection()->GetPowerUpTier(1);
+    const auto dealRound = [&] {
+        std::vector<Ref<PowerUpData>> dealt;
+        while (dealt.size() < tier.size()) dealt.push_back(Level().GetRandomPowerUp(1));
+        return dealt;
+    };
+    Level().RandomizePowerUps();
+    const auto round = dealRound();
+    EXPECT_TRUE(std::ranges::is_permutation(round, tier));
+    EXPECT_EQ(dealRound(), round);
+
+    ASSERT_FALSE(std::ranges::all_of(tier, [](const auto& powerUp) { return powerUp->Stackable(); }));
+    for (const auto& powerUp : tier) Level().SelectPowerUp(powerUp);
+    const auto later = dealRound();
+    for (const auto& powerUp : tier) EXPECT_EQ(std::ranges::count(later, powerUp) > 0, powerUp->Stackable());
 }
 
 TEST_F(WholeRun, APatrolCountsForTheQuestsAndOpensNoStage) {

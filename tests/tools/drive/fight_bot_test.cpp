@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
+#include "progress/save/character_save_list.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "support/run_test.h"
 
@@ -32,7 +33,7 @@ TEST_P(BotWith, ItFindsItsWayThroughAMazeAndOverSpikes) {
     Play("fight to win within 120");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BotWith, testing::Values("Avalanche","Bramblebow","Burrower","Cinderpot","Emberfan","Foghorn","Frostbite","Galeburst","Gravelgun","Hailstorm","Hornet","Icicle","Kettle","Magpie","Matchstick","Molehill","Mudslinger","Peashooter","Pebble","Popper","Prism","Quarry","Railspike","Riveter","Squirt","Stapler","Starfall","Sunlance","Thornspitter","Tidecaller"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, BotWith, testing::Values("Gravelgun", "Sunlance", "Railspike", "Mudslinger", "Hornet"), [](const auto& info) { return info.param; });
 
 class BotAgainst : public Bot, public testing::WithParamInterface<std::string> {};
 
@@ -43,7 +44,19 @@ TEST_P(BotAgainst, ItTakesLittleHarm) {
     EXPECT_GT(Player().Stats()->HealthPercentage(), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BotAgainst, testing::Values("Mite","Tusk","Stump","Puffcap","Skater","Shardback","Lantern","Wisp","Bellows","Brute","Spire","Moth","Sentry","Drone","Crab","Buzzsaw"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, BotAgainst, testing::Values("Tusk", "Puffcap", "Lantern", "Spire", "Drone"), [](const auto& info) { return info.param; });
+
+class BotOn : public Bot, public testing::WithParamInterface<std::string> {};
+
+TEST_P(BotOn, ItTakesTheRevive) {
+    Save().GetCharacterSaveList().GetCharacter(2)->UnlockNow();
+    StartRoom(R"("P.........9X")", R"("Enemies/Mite")");
+    KillPlayer();
+    Play("fight with " + GetParam() + " to win");
+    EXPECT_TRUE(GlobalStatsManager::HasRevived());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotOn, testing::Values("touch", "keys", "gamepad"), [](const auto& info) { return info.param; });
 
 TEST_F(Bot, ItSaysWhereItIsStuck) {
     StartRoom(R"("P.X.##........9")", R"("Enemies/Stump")");

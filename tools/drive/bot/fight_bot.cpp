@@ -23,6 +23,7 @@
 #include "run/loading/global_loading_manager.h"
 #include "run/loot/drops/drop_behaviour.h"
 #include "run/loot/loot_items.h"
+#include "run/pause/menu_pause.h"
 #include "run/portal/portal_controller.h"
 #include "run/scene_instance.h"
 
@@ -60,11 +61,13 @@ std::vector<Ref<SceneObject>> WantedSupplies(const CharacterDataController& play
     return supplies;
 }
 
-// What a popup offers to press. The HUD's own controls are not among them.
-std::vector<Ref<SceneObject>> PopupChoices() {
-    auto choices = ScreenReader::Tappable();
-    std::erase_if(choices, [](const auto& choice) { return bool(choice->template GetComponentInParent<GameUIManager>()); });
-    return choices;
+// A popup lists what it offers before its way out, so this revives, or takes a power-up. The HUD is no popup.
+Ref<SceneObject> FirstPopupChoice() {
+    for (const Ref<SceneObject>& choice : ScreenReader::Tappable()) {
+        const bool isHud = choice->GetComponentInParent<GameUIManager>() || choice->GetComponentInParent<Menu_Pause>();
+        if (!isHud) return choice;
+    }
+    return {};
 }
 
 }  // namespace
@@ -90,8 +93,10 @@ void FightBot::Act() {
     WatchProgress(*level);
 
     const CharacterDataController& player = *GameplaySceneInitializer::Instance()->PlayerData();
+    const float health = std::max(0.f, player.Stats()->CurrentHealth());
+    _harm += std::max(0.f, std::exchange(_health, health) - health);
     const bool isHeldUp = player.Stats()->Dead() || Time::Scale() == 0 || !player.CanMove.Free();
-    if (isHeldUp && AnswerScreen()) return;
+    if (AnswerScreen(isHeldUp)) return;
     if (player.Stats()->Dead()) return _hands.LetGo();
 
     const Vec2 position = player.Owner().Position2D();
@@ -114,26 +119,25 @@ void FightBot::Act() {
     _gunner.Act(_hands, player, !enemies.empty());
 }
 
-bool FightBot::AnswerScreen() {
+bool FightBot::AnswerScreen(bool isHeldUp) {
     constexpr float ReadingTime = 0.6f;
-    const auto choices = PopupChoices();
-    if (choices.empty()) {
-        _answeredAt = _clock;
-        return false;
-    }
-    _doing = "answering " + choices.front()->Path();
+    // Reading the screen is slow, and few popups leave the player free.
+    if (!isHeldUp && _answering.IsEmpty() && _clock - _screenReadAt < ReadingTime) return false;
+    _screenReadAt = _clock;
+
+    const Ref<SceneObject> choice = FirstPopupChoice();
+    if (std::exchange(_answering, choice) != choice) _progressAt = _answeredAt = _clock;
+    if (!choice) return false;
+    _doing = "answering " + choice->Path();
     _hands.LetGo();
     if (_clock - _answeredAt < ReadingTime) return true;
-    _answeredAt = _clock;
 
-    // A popup lists what it offers before its way out, so the first choice revives or takes a power-up.
+    _answeredAt = _clock;
     if (_hands.Device() == EDevice::touch) {
-        Stroke(_driver, ScreenReader::CenterOf(*choices.front()));
+        Stroke(_driver, ScreenReader::CenterOf(*choice));
     } else {
         _hands.Submit();
     }
-    // A long dialogue is no reason to give up, though it does bring the limit on the whole run nearer.
-    _progressAt = _clock;
     return true;
 }
 
@@ -234,10 +238,10 @@ std::string FightBot::Report() const {
     const SceneObject& section = *level->CurrentSection()->Owner().Parent();
     const Vec2 place = player.Owner().Position2D() - section.Position2D();
     std::string report = fmt::format(
-        "{} after {:.0f} s, section {} of {} ({}) at ({:.1f}, {:.1f}), health {:.0f}/{:.0f}, holding {}, {}",
+        "{} after {:.0f} s, section {} of {} ({}) at ({:.1f}, {:.1f}), health {:.0f}/{:.0f}, {:.0f} lost, holding {}, {}",
         level->GetStageData()->Name(), _clock, std::min(level->CurrentSectionIndex() + 1, level->SectionCount()),
         level->SectionCount(), section.Name(), place.x, place.y, player.Stats()->CurrentHealth(),
-        player.Stats()->MaxHealth(), player.Weapons()->CurrentWeaponSheet()->Name(), _doing);
+        player.Stats()->MaxHealth(), _harm, player.Weapons()->CurrentWeaponSheet()->Name(), _doing);
     if (!player.CanMove.Free() && !SceneInstance<EndGameSceneManager>()) report += "; cannot move: " + player.CanMove.ToString();
     for (const auto& enemy : level->AliveEnemies()) {
         const Vec2 at = enemy->Position2D() - section.Position2D();

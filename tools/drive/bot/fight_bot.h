@@ -26,7 +26,7 @@ public:
 private:
     void Act();
     // Whether a popup or a dialogue is up.
-    bool AnswerScreen();
+    bool AnswerScreen(bool isHeldUp);
     // Each gives the direction that the bot would like to walk in.
     Vec2 Fight(const CharacterDataController& player, const std::vector<Ref<SceneObject>>& enemies);
     Vec2 RunErrands(Vec2 position, const LevelManager& level);
@@ -55,8 +55,14 @@ private:
     Vec2 _detour{};
     float _detourUntil = 0;
 
+    float _health = 0;
+    float _harm = 0;  // All the health lost, whatever was won back.
+
     int _section = -1;
     float _enemyHealth = 0;
     float _progressAt = 0;
+
+    Ref<SceneObject> _answering;
     float _answeredAt = 0;
+    float _screenReadAt = 0;
 };

@@ -72,7 +72,7 @@ void Hands::Press(Button button, bool down) {
 void Hands::Submit() {
     for (const bool down : {true, false}) {
         if (_device == EDevice::gamepad) VirtualInput::SetPadButton(EPadButton::South, down);
-        if (_device == EDevice::keys) VirtualInput::SetKey(EKey::Return, down);
+        if (_device == EDevice::keys) VirtualInput::SetKey(EKey::Space, down);
     }
 }
 

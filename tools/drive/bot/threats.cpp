@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr float Sight = 8;
+constexpr float Sight = 7;
+constexpr float ReactionTime = 0.25f;
 // The player's hurtbox, from the feet.
 constexpr Vec2 BodyOffset{0, 0.35f};
 constexpr float BodyRadius = 0.36f;
@@ -42,10 +43,11 @@ void Threats::Look(Vec2 player, const std::vector<Ref<SceneObject>>& enemies) {
 Vec2 Threats::VelocityOf(Ref<SceneObject> object) {
     // Anything faster has teleported, or is a pooled shot on its next flight.
     constexpr float FastestFlight = 25;
-    const Vec2 position = _seenNow[object] = object->Position2D();
+    const Vec2 position = object->Position2D();
     const auto before = _seenBefore.find(object);
+    _seenNow[object] = {position, before == _seenBefore.end() ? Time::Now() : before->second.since};
     if (before == _seenBefore.end() || _sinceLastLook <= 0) return {};
-    const Vec2 velocity = (position - before->second) / _sinceLastLook;
+    const Vec2 velocity = (position - before->second.position) / _sinceLastLook;
     return Length(velocity) < FastestFlight ? velocity : Vec2(0, 0);
 }
 
@@ -55,10 +57,12 @@ void Threats::AddShots(Vec2 player) {
     for (const auto& collider : Physics::OverlapCircle(player, Sight, shots)) {
         const auto shot = collider->GetComponentInParent<ProjectileBase>();
         if (!shot || !shot->IsFlying() || shot->IsPlayer()) continue;
+        const Vec2 velocity = VelocityOf(shot->Owner());
+        if (Time::Now() - _seenNow.at(shot->Owner()).since < ReactionTime) continue;
         if (const auto shell = shot.As<ProjectileMortar>()) {
             _threats.push_back({Shape::Circle(shell->LandingPoint(), BlastRadius), {}, 0.6f, false});
         } else {
-            _threats.push_back({collider->WorldShape(), VelocityOf(shot->Owner()), 1, true});
+            _threats.push_back({collider->WorldShape(), velocity, 1, true});
         }
     }
 }

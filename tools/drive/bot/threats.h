@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 
 // What a player would see coming: shots, shells, beams and their tells, blasts, hazards and the enemies themselves.
-// Speeds are judged from one look to the next, and nothing is known before it shows.
+// Speeds are judged from one look to the next, and a shot is noticed only after a human reaction time.
 class Threats {
 public:
     // How far ahead a way is judged, in seconds.
@@ -33,6 +33,11 @@ private:
         bool strikes;
     };
 
+    struct Sighting {
+        Vec2 position;
+        float since;
+    };
+
     Vec2 VelocityOf(Ref<SceneObject> object);
     void AddShots(Vec2 player);
     void AddAreas(Vec2 player);
@@ -40,8 +45,8 @@ private:
     void AddLine(Vec2 from, Vec2 to, float weight, bool strikes);
 
     std::vector<Threat> _threats;
-    std::unordered_map<Ref<SceneObject>, Vec2> _seenNow;
-    std::unordered_map<Ref<SceneObject>, Vec2> _seenBefore;
+    std::unordered_map<Ref<SceneObject>, Sighting> _seenNow;
+    std::unordered_map<Ref<SceneObject>, Sighting> _seenBefore;
     float _lastLook = 0;
     float _sinceLastLook = 0;
 };
