@@ -2,6 +2,7 @@
 
 #include "balance/paper_campaign.h"
 #include "drive/driver.h"
+#include "drive/starting_save.h"
 #include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/hub/local_save.h"
@@ -30,7 +31,7 @@ const DriveCommand progress("progress", [](Driver& driver, Arguments& arguments)
         if (!character) throw CommandFailed("there is no such character");
         GlobalStatsManager::UpdateSelectedCharacter(static_cast<int>(*character));
     }
-    GlobalStatsManager::SaveLocalGame();
+    WriteStartingSave(GlobalStatsManager::SaveLocalGame());
 });
 
 const DriveCommand stage("start stage", [](Driver& driver, Arguments& arguments) {

@@ -2,15 +2,20 @@
 #include <algorithm>
 
 #include "drive/driver.h"
+#include "drive/starting_save.h"
 #include "engine/core/json.h"
 #include "engine/system/files.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
 #include "progress/save/save_file.h"
 
-namespace {
-std::string SavePath() { return SaveFile::PathFor(Application::Settings().profile); }
+void WriteStartingSave(const std::string& json) {
+    Files::CreateFolders(Application::Settings().home);
+    Files::Write(SaveFile::PathFor(Application::Settings().profile), json);
+    Files::Write(SaveFile::PathFor(SaveFile::CurrentProfileName()), json);
+}
 
+namespace {
 const Json& Follow(const Json& root, const std::string& pointer) {
     if (!pointer.starts_with('/')) throw CommandFailed("a pointer begins with /");
     const Json* value = &root;
@@ -41,8 +46,7 @@ bool Holds(const Json& actual, const std::string& operation, const std::string& 
 
 const DriveCommand save("save", [](Driver& driver, Arguments& arguments) {
     driver.RequireNotStarted();
-    Files::CreateFolders(Application::Settings().home);
-    Files::Write(SavePath(), Files::Read(Driver::InRepository(arguments.Word())));
+    WriteStartingSave(Files::Read(Driver::InRepository(arguments.Word())));
 });
 
 const DriveCommand expectSave("expect save", [](Driver&, Arguments& arguments) {
