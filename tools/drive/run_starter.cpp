@@ -8,6 +8,7 @@
 #include "progress/hub/local_save.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
+#include "shell/tutorials/tutorial_key.h"
 
 namespace {
 void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
@@ -30,6 +31,9 @@ const DriveCommand progress("progress", [](Driver& driver, Arguments& arguments)
         const auto character = ParseEnum<ECharacter>(arguments.Word());
         if (!character) throw CommandFailed("there is no such character");
         GlobalStatsManager::UpdateSelectedCharacter(static_cast<int>(*character));
+    }
+    for (const ETutorialKey seen : {ETutorialKey::optionsAccessibility, ETutorialKey::initial_cutscene}) {
+        GlobalStatsManager::GetPlayerSave().Tutorials().Consume(EnumName(seen));
     }
     WriteStartingSave(GlobalStatsManager::SaveLocalGame());
 });
