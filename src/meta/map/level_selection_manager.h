@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/graphics/material.h"
 #include "engine/scene/component.h"
 
 class AllegianceRequirementTooltip;
 class Button;
 class CanvasGroup;
+class Image;
 class LevelScreenController;
 class LevelSelectButton;
+class NotificatioController;
 class TextMeshLocalizer;
 
 // The buttons of one area's map: its stages and the paths between them, its patrols, its Quorin dungeons and the way
@@ -41,12 +45,24 @@ public:
     Routine AnimatePatrolsButtonUnlock();
     Routine AnimateQuorinDungeonsButtonUnlock();
 
-private:
-    class FeatureButton;
+    // The faces and badges of the two feature buttons, found on first use. Each face gets a material of its own, so
+    // that its flash lights nothing else.
+    Ref<Image> PatrolImage();
+    Ref<NotificatioController> PatrolNotification();
+    Ref<Material> PatrolMaterial();
+    Ref<Image> QuorinDungeonImage();
+    Ref<NotificatioController> QuorinDungeonsNotification();
+    Ref<Material> QuorinDungeonsMaterial();
 
-    void OnStart() override;
-    FeatureButton Patrols() const;
-    FeatureButton QuorinDungeons() const;
+private:
+    struct FeatureButton;
+
+    void OnCreate() override;
+    FeatureButton Patrols();
+    FeatureButton QuorinDungeons();
+    static void CheckLock(const FeatureButton& feature);
+    static Routine AnimateUnlock(FeatureButton feature);
+    static void PopUpBadge(const FeatureButton& feature, bool isAvailable);
 
     Ref<Button> _patrolButton;
     bool _hasDungeons = false;
@@ -60,4 +76,11 @@ private:
     Ref<AllegianceRequirementTooltip> _tooltip;
     Ref<LevelScreenController> _levelScreen;
     std::vector<Ref<CanvasGroup>> _connections;  // The first leads to the second stage.
+
+    Ref<Image> _patrolImage;
+    Ref<NotificatioController> _patrolNotification;
+    std::unique_ptr<Material> _patrolMaterial;
+    Ref<Image> _quorinDungeonsImage;
+    Ref<NotificatioController> _quorinDungeonsNotification;
+    std::unique_ptr<Material> _quorinDungeonsMaterial;
 };
