@@ -29,3 +29,7 @@ foreach(script ${play_scripts})
   add_test(NAME play.${name} COMMAND velmars-drive ${script})
   set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
 endforeach()
+
+# The second launch goes on from the home that the first run keeps.
+set_tests_properties(play.first_run PROPERTIES FIXTURES_SETUP first_run_home)
+set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_home)

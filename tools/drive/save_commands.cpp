@@ -1,5 +1,6 @@
 // The commands that put a save in place and look at it on disk.
 #include <algorithm>
+#include <filesystem>
 
 #include "drive/driver.h"
 #include "drive/starting_save.h"
@@ -47,6 +48,29 @@ bool Holds(const Json& actual, const std::string& operation, const std::string& 
 const DriveCommand save("save", [](Driver& driver, Arguments& arguments) {
     driver.RequireNotStarted();
     WriteStartingSave(Files::Read(Driver::InRepository(arguments.Word())));
+});
+
+// All that a player leaves in a home: the save, the stored settings, the cloud and what the publisher remembers of it.
+// The log is the game's own and stays behind.
+void CopyHome(const std::string& from, const std::string& to) {
+    for (const std::string& file : Files::List(from)) {
+        if (!file.ends_with(".log")) Files::Write(to + "/" + file, Files::Read(from + "/" + file));
+    }
+}
+
+// Another script's player comes back: this game starts from a copy of the home that script kept.
+const DriveCommand home("home", [](Driver& driver, Arguments& arguments) {
+    driver.RequireNotStarted();
+    const std::string folder = Driver::InRepository(arguments.Word());
+    if (!Files::IsFolder(folder)) throw CommandFailed("there is no such home: the script that keeps it must run first");
+    CopyHome(folder, Application::Settings().home);
+});
+
+const DriveCommand keepHome("keep home", [](Driver&, Arguments& arguments) {
+    const std::string folder = Driver::InRepository(arguments.Word());
+    std::filesystem::remove_all(folder);
+    Files::CreateFolders(folder);
+    CopyHome(Application::Settings().home, folder);
 });
 
 const DriveCommand expectSave("expect save", [](Driver&, Arguments& arguments) {

@@ -11,6 +11,8 @@ public:
     static void Describe(TypeInfo<CharacterCard>& type);
 
     Ref<Image> Character() const { return _character; }
+    Ref<Image> Portrait() const { return spriteRenderer; }
+    Ref<Animator> GetAnimator() const { return animator; }
 
     void TurnBlack();
     void TurnWhite();

@@ -33,7 +33,7 @@ public:
     // Shows an empty slot.
     void Hide();
 
-    WiredEventWeapon OnButtonPressed;
+    WiredEventRuntimeWeapon OnButtonPressed;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/wired_event.h"
@@ -13,6 +14,7 @@ class Label;
 class LoadoutSelectionElement;
 class PregameScreenManager;
 class QuorinLoadoutSelectionElement;
+class Sprite;
 class TextMeshLocalizer;
 
 // The character card with the buttons that choose who is on it, and that character's three weapons and three Quorins.
@@ -41,6 +43,7 @@ public:
     void OnCharacterClicked(ECharacter character);
     void UpdateLoadoutInfo();
     void UpdateLevelInfo();
+    bool IsChanging() const { return isChanging; }
     // Refreshes the badge on the shown character's button.
     void UpdateNotification();
     // Goes back to the last unlocked character chosen, without showing it.
@@ -49,6 +52,7 @@ public:
     WiredEvent<> OnEndTransition;  // The card has a new face.
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
 
@@ -66,10 +70,13 @@ private:
     Ref<Label> _characterLevel;  // May be absent.
     Ref<SceneObject> _friendshipElement;
     Ref<PregameScreenManager> _preGameScreen;
+    int _currentCharacterIndex = 0;
+    // By character, as the character collection lists them.
+    std::vector<Ref<Sprite>> _characterCardSprites;
+    std::vector<std::string> _characterCardNames;
+    std::vector<std::string> _characterDescription;
+    bool isChanging = false;  // The card is turning.
     std::vector<Ref<CharacterSelectionButton>> _characterSelectionButtons;  // By character.
     bool _isPregame = false;
-
-    int _currentCharacterIndex = 0;
-    bool _isChanging = false;
     bool _canSelectCharacter = false;
 };
