@@ -36,7 +36,7 @@ void PatrolsScreen::OnCreate() {
 
 void PatrolsScreen::OnStart() {
     _backButton->OnClick().AddListener(Bind(this, &PatrolsScreen::BackClick));
-    _closeButton->OnClick().AddListener(Bind(this, &PatrolsScreen::BackClick));
+    if (_closeButton) _closeButton->OnClick().AddListener(Bind(this, &PatrolsScreen::BackClick));
     _helpButton->OnClick().AddListener(Bind(this, &PatrolsScreen::HelpClick));
     _closePopupButton->OnClick().AddListener(Bind(this, &PatrolsScreen::ClosePopup));
     _helpPopup->SetActive(false);
