@@ -8,6 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "meta/badges/notificatio_controller.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/characters/character_sheet.h"
+#include "progress/save/player_save.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/rarity_config.h"
 #include "progress/quorins/quorin_data.h"
@@ -17,6 +21,7 @@
 REGISTER_TYPE(QuorinLoadoutSelectionElement) {
     FIELD(_slotIcon);
     FIELD(_quorinIcon);
+    FIELD(_notification);
     FIELD(_background);
     FIELD(_button);
     FIELD(_border);
@@ -35,12 +40,86 @@ void QuorinLoadoutSelectionElement::OnCreate() {
     _button->OnClick().AddListener(Bind(this, &QuorinLoadoutSelectionElement::OnClick));
 }
 
-void QuorinLoadoutSelectionElement::OnClick() { OnButtonPressed.Invoke(_quorin); }
+void QuorinLoadoutSelectionElement::OnClick() {
+    OnButtonPressed.Invoke(_quorin);
+    if (_isGundex && _quorin) _quorin->ConsumedNotification = true;
+}
 
 void QuorinLoadoutSelectionElement::UpdateDisplay(std::shared_ptr<RuntimeQuorin> quorin, bool showSlotIcon, bool showExperience,
                                                   int gainedExperience) {
     _quorin = std::move(quorin);
-    _quorin ? GeneralShow() : Hide();
+    _quorin ? ShowOnPreGame() : Hide();
+    if (_notification) {
+        _quorin && _quorin->JustUnlocked() ? _notification->TurnOn(false, false) : _notification->TurnOff(false);
+    }
+    ShowContents(showSlotIcon, showExperience, gainedExperience);
+}
+
+void QuorinLoadoutSelectionElement::UpdateDisplayOnPreGame(std::shared_ptr<RuntimeQuorin> quorin, int, bool showSlotIcon,
+                                                           bool showExperience, int gainedExperience) {
+    _quorin = std::move(quorin);
+    _quorin ? ShowOnPreGame() : Hide();
+    UpdateNotificationPreGame(!_quorin);
+    ShowContents(showSlotIcon, showExperience, gainedExperience);
+}
+
+void QuorinLoadoutSelectionElement::UpdateDisplayOnGundex(std::shared_ptr<RuntimeQuorin> quorin) {
+    _quorin = std::move(quorin);
+    if (!_quorin) return Owner().SetActive(false);
+    ShowOnGundex();
+}
+
+void QuorinLoadoutSelectionElement::ShowOnGundex() {
+    _isGundex = true;
+    Owner().SetActive(true);
+    GeneralShow();
+    _slotIcon->Owner().SetActive(false);
+    _quorinUpgradeSlider->Owner().SetActive(false);
+    const bool unlocked = _quorin->IsUnlocked();
+    _quorinIcon->SetColor(unlocked ? Color::White : Color::Black);
+    const auto& backgrounds = RarityConfig::RarityConfiguration()->WeaponBgs();
+    if (backgrounds.size() > 1) _background->SetSprite(backgrounds[unlocked ? 1 : 0]);
+    _border->Owner().SetActive(unlocked);
+    Owner().SetName(std::to_string(Owner().SiblingIndex()));
+    UpdateNotificationGundex();
+}
+
+void QuorinLoadoutSelectionElement::ShowOnPreGame() {
+    _isGundex = false;
+    GeneralShow();
+}
+
+void QuorinLoadoutSelectionElement::UpdateNotificationGundex() {
+    if (!_notification) return;
+    const bool isOn = _quorin->IsUnlocked() && (_quorin->CanRankUp() || _quorin->JustUnlocked());
+    if (!isOn) return _notification->TurnOff(false);
+    _notification->ResetConsume();
+    _notification->TurnOn(true, false);
+}
+
+void QuorinLoadoutSelectionElement::UpdateNotificationPreGame(bool emptySlot) {
+    if (!_notification) return;
+    const bool isOn = (emptySlot && HasQuorinUnlocked()) || HasJustUnlockedQuorin();
+    isOn ? _notification->TurnOn(false, false) : _notification->TurnOff(false);
+}
+
+bool QuorinLoadoutSelectionElement::HasQuorinUnlocked() {
+    const PlayerSave& save = GlobalStatsManager::GetPlayerSave();
+    const int character = static_cast<int>(GlobalStatsManager::SelectedCharacter()->Character());
+    for (const auto& quorin : save.RuntimeQuorins()) {
+        if (quorin->IsUnlocked() && !save.HaveQuorinOnLoadout(character, quorin->QuorinId())) return true;
+    }
+    return false;
+}
+
+bool QuorinLoadoutSelectionElement::HasJustUnlockedQuorin() {
+    for (const auto& quorin : GlobalStatsManager::GetPlayerSave().RuntimeQuorins()) {
+        if (quorin->JustUnlocked()) return true;
+    }
+    return false;
+}
+
+void QuorinLoadoutSelectionElement::ShowContents(bool showSlotIcon, bool showExperience, int gainedExperience) {
     _slotIcon->Owner().SetActive(showSlotIcon);
     _quorinUpgradeSlider->Owner().SetActive(showExperience && _quorin);
     if (!showExperience || !_quorin) return;

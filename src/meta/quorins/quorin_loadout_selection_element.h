@@ -9,6 +9,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Label;
+class NotificatioController;
 class RuntimeQuorin;
 class Slider;
 class Sprite;
@@ -21,7 +22,22 @@ public:
     // Without a Quorin the cell is an empty slot. The bar fills by `gainedExperience`, which the Quorin already has.
     void UpdateDisplay(std::shared_ptr<RuntimeQuorin> quorin, bool showSlotIcon, bool showExperience,
                        int gainedExperience);
+    // As in the codex: a locked Quorin as a silhouette, and the badge while it can rank up or is new.
+    void UpdateDisplayOnGundex(std::shared_ptr<RuntimeQuorin> quorin);
+    // As a slot of the character card: the badge also while the slot is empty and a found Quorin is not worn.
+    void UpdateDisplayOnPreGame(std::shared_ptr<RuntimeQuorin> quorin, int index, bool showSlotIcon,
+                                bool showExperience, int gainedExperience);
     void ShowHighlight(bool show);
+    void Hide();
+    void ShowOnPreGame();
+    void ShowOnGundex();
+    void GeneralShow();
+    void SetCurrentXp(int gained);
+    void SetNextUpgradableLevel();
+    void UpdateNotificationGundex();
+    void UpdateNotificationPreGame(bool emptySlot);
+    static bool HasQuorinUnlocked();
+    static bool HasJustUnlockedQuorin();
 
     const std::shared_ptr<RuntimeQuorin>& Quorin() const { return _quorin; }
     Ref<Button> GetButton() const { return _button; }
@@ -31,13 +47,11 @@ public:
 private:
     void OnCreate() override;
     void OnClick();
-    void GeneralShow();
-    void Hide();
-    void SetCurrentXp(int gained);
-    void SetNextUpgradableLevel();
+    void ShowContents(bool showSlotIcon, bool showExperience, int gainedExperience);
 
     Ref<Image> _slotIcon;
     Ref<Image> _quorinIcon;
+    Ref<NotificatioController> _notification;
     Ref<Image> _background;
     Ref<Button> _button;
     Ref<Image> _border;
@@ -52,4 +66,5 @@ private:
     Ref<SceneObject> _highlight;
 
     std::shared_ptr<RuntimeQuorin> _quorin;
+    bool _isGundex = false;
 };

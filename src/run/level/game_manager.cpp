@@ -57,7 +57,10 @@ Routine GameManager::VictorySequence() {
     // A chest that was already spilling may have been in one of its pauses during the first sweep.
     PickAllLoot();
     ComputeCompleteMissionsDailyQuests();
-    if (_quorinUnlockAnimation) co_await Seconds(3.5f);
+    // The reveal of the Quorin that was just picked up plays out first.
+    for (float waited = 0; _quorinUnlockAnimation && _quorinUnlockAnimation->IsActive() && waited < 6; waited += 0.1f) {
+        co_await Seconds(0.1f);
+    }
     RaiseMessage(MessageTypes::OnGameEnd{});
 }
 

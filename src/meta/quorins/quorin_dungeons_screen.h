@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "events/conditional_events_collection.h"
+
+class Animator;
+class Button;
+class Label;
+class QuorinDungeonButton;
+class QuorinDungeonData;
+
+// The Quorin dungeons of the save's base difficulty, one card an area, in the level selection. Picking one builds its
+// stage and goes on to the pregame screen, where the keys are paid.
+class QuorinDungeonsScreen : public Component {
+public:
+    static void Describe(TypeInfo<QuorinDungeonsScreen>& type);
+
+    // Kept for the level selection; the screen itself leaves it alone.
+    static bool IsOpened();
+    static void SetIsOpened(bool value);
+
+    void Close();
+    void OpenHelp();
+    void CloseHelp();
+    void OnSelectedDungeon(Ref<QuorinDungeonData> dungeon);
+
+    const std::vector<Ref<QuorinDungeonButton>>& Cards() const { return _quorinDungeonButtons; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const std::vector<Ref<QuorinDungeonData>>& DungeonsOfBaseDifficulty() const;
+
+    std::vector<Ref<QuorinDungeonData>> _normalDungeons;
+    std::vector<Ref<QuorinDungeonData>> _hardDungeons;
+    std::vector<Ref<QuorinDungeonData>> _velmarDungeons;  // For both Velmar difficulties.
+    Ref<Label> _difficultyText;
+    Ref<Button> _closeButton;
+    Ref<Button> _helpButton;
+    Ref<Animator> _helpPopupAnimator;
+    Ref<SceneObject> _helpPopup;
+    std::vector<Ref<QuorinDungeonButton>> _quorinDungeonButtons;
+
+    ConditionalEventsCollection _events;
+};
