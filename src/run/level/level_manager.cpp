@@ -20,6 +20,7 @@
 #include "progress/stages/difficulty_data.h"
 #include "progress/stages/stage_data.h"
 #include "run/hud/edge_arrow_controller.h"
+#include "run/interaction/interaction_behaviour.h"
 #include "run/hud/screen_effects_controller.h"
 #include "run/level/section_manager.h"
 #include "run/loot/level_loot_manager.h"
@@ -186,6 +187,7 @@ void LevelManager::ActivatePortalForBossDefeated() {
 
 void LevelManager::OpenPortal() {
     _instantiatedPortal->SetCurrentSection(CurrentSection());
+    CurrentSection()->SubcribeCutsceneTriggerToEnterPortalEvent(_instantiatedPortal->GetComponent<InteractionBehaviour>());
     _instantiatedPortal->Owner().SetPosition(CurrentSection()->PortalSpawnPosition());
     _instantiatedPortal->Owner().SetActive(true);
     _instantiatedPortal->ResetAnimation();

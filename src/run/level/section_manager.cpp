@@ -20,6 +20,7 @@
 #include "run/level/level_manager.h"
 #include "run/level/spawn_points.h"
 #include "run/messages.h"
+#include "shell/story/cutscene_trigger.h"
 
 namespace {
 
@@ -144,4 +145,8 @@ void SectionManager::EnemyDead(Ref<SceneObject> enemy) {
     } else {
         LevelManager::Instance()->SetArrowToPortal();
     }
+}
+
+void SectionManager::SubcribeCutsceneTriggerToEnterPortalEvent(Ref<InteractionBehaviour> portal) {
+    if (_endCutsceneTrigger) _endCutsceneTrigger->SubscribeToEnterPortalEvent(portal);
 }

@@ -10,6 +10,7 @@ class CharacterSheet;
 class ChestSpawnPoint;
 class CutsceneTrigger;
 class EnemySpawnPoint;
+class InteractionBehaviour;
 class Tilemap;
 
 // One room of a level. It makes all its chests and enemies when the level starts, wakes the enemies when the player
@@ -43,6 +44,8 @@ public:
     // The cutscene that plays when the player takes the portal, which then waits for its end.
     Ref<CutsceneTrigger> EndCutscene() const { return _endCutsceneTrigger; }
     void SetEndCutscene(Ref<CutsceneTrigger> value) { _endCutsceneTrigger = value; }
+    // Lets the end cutscene, if there is one, play when the player uses the portal.
+    void SubcribeCutsceneTriggerToEnterPortalEvent(Ref<InteractionBehaviour> portal);
 
     WiredEvent<> OnSectionStart;
     WiredEvent<> OnEnemiesDefeated;

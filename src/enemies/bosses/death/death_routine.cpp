@@ -7,7 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/reflection/describe.h"
 #include "progress/hub/global_stats_manager.h"
+#include "engine/scene/scenes.h"
 #include "run/level/level_manager.h"
+#include "shell/story/cutscene_flowchart.h"
+#include "shell/story/cutscene_trigger.h"
 
 REGISTER_TYPE(BossDeathRoutine) {
     FIELD(_animator);
@@ -62,8 +65,18 @@ void BossDeathRoutine::DropSmall() { DropUtils::Drop(_lootDropBehaviour, _lootCo
 
 void BossDeathRoutine::DropFinal() { DropUtils::Drop(_lootDropBehaviour, _lootConfig, false, _isFirstTime); }
 
+// The boss's scene, if it has one, comes first, and the portal opens when that is over.
 void BossDeathRoutine::OpenWayOut() {
-    if (const auto level = LevelManager::Instance()) level->ActivatePortalForBossDefeated();
+    const auto level = LevelManager::Instance();
+    if (!level) return;
+    const auto triggers = FindComponents<CutsceneTrigger>();
+    const auto first = std::ranges::find(triggers, ECutsceneTriggerType::onEnemiesDefeated, &CutsceneTrigger::Trigger);
+    const Ref<CutsceneFlowchart> playing = first == triggers.end() ? nullptr : (*first)->PlayCustscene();
+    if (playing) {
+        playing->OnCustsceneEnd.AddListener(Bind(level, &LevelManager::ActivatePortalForBossDefeated));
+    } else {
+        level->ActivatePortalForBossDefeated();
+    }
 }
 
 void BossWreckDeathRoutine::Prepare() {
