@@ -19,6 +19,9 @@ struct Strings {
     static constexpr const char* TIMER_SECONDS = "timer_seconds";
     static constexpr const char* FREE = "free";
     static constexpr const char* XDOUBLE_AVAILABLE = "xDoubleAvailable";
+    static constexpr const char* XDOUBLE_REMAINING = "xDoubleRemaining";
+    static constexpr const char* XDOUBLE_AVAILABLE_FORMAT = "xDoubleAvailableFormat";
+    static constexpr const char* XDOUBLE_REMAINING_FORMAT = "xDoubleRemainingFormat";
     static constexpr const char* ERROR0_MOCK_ERROR = "error0_mock_error";
     static constexpr const char* ERROR1_CANT_BUY_PRODUCT_IS_NULL = "error1_cant_buy_product_is_null";
     static constexpr const char* ERROR2_CANT_BUY_PRODUCT_UNKNOWN = "error2_cant_buy_product_unknown";

@@ -4,6 +4,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "meta/allegiance/allegiance_bar_tooltip.h"
+#include "meta/market/double_rewards_widget.h"
+#include "progress/refreshables/refreshables_configuration.h"
 #include "progress/audio/sound.h"
 #include "run/end/endgame_screen_manager.h"
 #include "run/loot/display/loot_display.h"
@@ -28,6 +30,11 @@ Routine EndgameScreenManager::AnimateRewards(int allegianceBefore) {
     ShowNumber(_softCurrencyText, 0);
     ShowAllegianceGain(allegianceBefore);
     _confirmationButton->Owner().SetActive(false);
+    if (_doubleRewardsWidget) {
+        // Once the widget has been enabled, which shows its button.
+        co_await NextFrame();
+        _doubleRewardsWidget->ChangeDoubleRewardsButtonVisibility(false, false);
+    }
     co_await Pause(0.25f);
 
     if (_allegianceEarned > 0) {
@@ -44,6 +51,15 @@ Routine EndgameScreenManager::AnimateRewards(int allegianceBefore) {
     }
 
     ShowNumber(_allegianceLevelText, GetAllegianceData(allegianceBefore + _allegianceEarned).Level + 1);
+    if (_mayDouble && _doubleRewardsWidget) {
+        const auto& refreshables = *RefreshablesConfiguration::Instance();
+        if (refreshables.GetCurrentAvailableFreeUses(_doubleRewardsWidget->RefreshableId) > 0) {
+            _doubleRewardsWidget->AnimateDoubleRewardsButton();
+        } else {
+            _doubleRewardsWidget->AnimateDoubleRewardsRemaining();
+        }
+        co_await Pause(0.15f);
+    }
     ShowConfirmButton();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/allegiance/allegiance_bar_tooltip.h"
+#include "meta/market/double_rewards_widget.h"
 #include "meta/quorins/quorin_loadout_selection_element.h"
 #include "platform/error_handler.h"
 #include "progress/audio/sound.h"
@@ -75,6 +76,7 @@ REGISTER_TYPE(EndgameScreenManager) {
     FIELD(_defeatDecor);
     FIELD(_softCurrencyText);
     FIELD(_confirmationButton);
+    FIELD(_doubleRewardsWidget);
     FIELD(_allegianceBar);
     FIELD(_allegianceEarnedText);
     FIELD(_allegianceLevelText);
@@ -117,6 +119,8 @@ void EndgameScreenManager::InitializeFromRun() {
     ErrorHandler::Watch([this] { Initialize(SavedAllegiance()); }, "Something went wrong in the Initialize() method");
     ErrorHandler::Watch(GlobalLootManager::OperateCurrentLoot, "Something went wrong in the OperateCurrentLoot() method");
     _mayDouble = ErrorHandler::IsSafe() && EndGameSceneManager::PlayerWon();
+    if (_mayDouble && _doubleRewardsWidget)
+        _doubleRewardsWidget->OnDoubleRewardsClicked().AddListener(Bind(this, &EndgameScreenManager::DoubleRewards));
     ErrorHandler::End();
 }
 

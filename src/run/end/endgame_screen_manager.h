@@ -5,6 +5,7 @@
 #include "run/end/display_ingredient_data.h"
 
 class AllegianceBarTooltip;
+class DoubleRewardsWidget;
 class Button;
 class Image;
 class Label;
@@ -79,6 +80,7 @@ private:
     Ref<SceneObject> _defeatDecor;
     Ref<Label> _softCurrencyText;
     Ref<Button> _confirmationButton;
+    Ref<DoubleRewardsWidget> _doubleRewardsWidget;  // Only at the end of a run.
     Ref<AllegianceBarTooltip> _allegianceBar;
     Ref<Label> _allegianceEarnedText;
     Ref<Label> _allegianceLevelText;
