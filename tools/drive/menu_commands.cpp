@@ -6,6 +6,7 @@
 #include "meta/patrols/patrols_screen.h"
 #include "meta/quorins/quorin_dungeons_screen.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/save/area_unlock_save_list.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/messages.h"
@@ -29,8 +30,17 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
         if (!quorin) throw CommandFailed("the save has no such Quorin");
         RaiseMessage(MessageTypes::GundexQuorinSelected{quorin});
         RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::quorinInfo});
+    } else if (what == "stage") {
+        // As a stage button of the world map does: counted from 0, 1-2 is stage 1.
+        const int index = RoundToInt(arguments.Number());
+        const auto& stages = GlobalStatsManager::AllStages();
+        if (index < 0 || index >= std::ssize(stages)) throw CommandFailed("there is no such stage");
+        GlobalStatsManager::SelectArea(index / AreaUnlockSaveList::LEVELS_PER_AREA);
+        GlobalStatsManager::SetSelectedStage(stages[index]);
+        RaiseMessage(MessageTypes::StageSelected{stages[index]});
+        RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::pregame});
     } else {
-        throw CommandFailed("open patrols, dungeons or quorin N");
+        throw CommandFailed("open patrols, dungeons, quorin N or stage N");
     }
 });
 

@@ -64,6 +64,7 @@ void PregameScreenLoadoutManager::UpdateGridElements(Ref<StageData> stage) {
     }
     for (size_t i = 0; i < weapons.size(); ++i) {
         _gridElements[i]->Owner().SetActive(true);
+        _gridElements[i]->Owner().SetName(weapons[i]->Sheet()->Name());
         _gridElements[i]->UpdateDisplay(weapons[i], stage, false);
     }
     ShowEmptyMessage(weapons.empty(), "NoWeaponsHere");
@@ -89,6 +90,7 @@ void PregameScreenLoadoutManager::UpdateQuorinGridElements() {
     std::ranges::sort(quorins, {}, &RuntimeQuorin::QuorinId);
     for (size_t i = 0; i < quorins.size(); ++i) {
         _quorinGridElements[i]->Owner().SetActive(true);
+        _quorinGridElements[i]->Owner().SetName(quorins[i]->Data()->Name());
         _quorinGridElements[i]->UpdateDisplay(quorins[i], false, false, 0);
     }
     ShowEmptyMessage(quorins.empty(), "NoQuorinsHere");

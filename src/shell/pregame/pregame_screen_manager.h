@@ -31,6 +31,10 @@ public:
     void EnableScreen(Ref<StageData> stage);
     void DisableScreen() override;
 
+    const std::vector<Ref<ElementIcon>>& ElementCells() const { return _elements; }
+    Ref<PregameScreenPlayerManager> PlayerPanel() const { return _playerManager; }
+    Ref<PregameScreenLoadoutManager> LoadoutGrid() const { return _loadoutManager; }
+
     void OnChangeLoadoutWeapon(int slot);
     void OnChangeLoadoutQuorin(int slot);
     void ShowDungeonHelp();

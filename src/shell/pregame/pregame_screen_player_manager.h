@@ -29,6 +29,8 @@ public:
         return _quorinLoadoutSelectionElements;
     }
     const std::vector<Ref<CharacterSelectionButton>>& CharacterButtons() const { return _characterSelectionButtons; }
+    Ref<CharacterCard> Card() const { return _characterCard; }
+    bool IsPregame() const { return _isPregame; }
     Ref<CharacterSheet> SelectedCharacter() const;
     int SelectedCharacterIndex() const { return _currentCharacterIndex; }
 
