@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "meta/quorins/key_confirmation_pop_up.h"
 #include "progress/audio/music_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/characters/character_sheet.h"
@@ -53,6 +54,7 @@ REGISTER_TYPE(PregameScreenManager) {
     FIELD(_backgroundImage);
     FIELD(_keysCountText);
     FIELD(_keysCountContainer);
+    FIELD(_keyConfirmationPopUp);
     FIELD(_normalEnemyLevelColor);
     FIELD(_dangerEnemyLevelColor);
     FIELD(_ground);
@@ -80,6 +82,7 @@ void PregameScreenManager::OnStart() {
     _playButton->OnClick().AddListener(Bind(this, &PregameScreenManager::PlayGame));
     _returnToMainScreen->OnClick().AddListener(Bind(this, &PregameScreenManager::OnReturnToMainScreen));
     if (_elementalHelpButton) _elementalHelpButton->OnClick().AddListener(Bind(this, &PregameScreenManager::ShowElementalHelp));
+    if (_keyConfirmationPopUp) _keyConfirmationPopUp->OnPlay().Register(Bind(this, &PregameScreenManager::OnPlayGame));
     ShowGrid(false);
 }
 
@@ -90,6 +93,7 @@ bool PregameScreenManager::IsDungeon() const {
 void PregameScreenManager::EnableScreen(Ref<StageData> stage) {
     Owner().SetActive(true);
     _selectedStage = stage;
+    if (_keyConfirmationPopUp) _keyConfirmationPopUp->Owner().SetActive(false);
     SetPlayInteractableStatus(GlobalStatsManager::SelectedCharacter()->Character(), IsDungeon());
     if (_keysCountContainer) _keysCountContainer->SetActive(IsDungeon());
     UpdateDisplayData();
@@ -136,8 +140,9 @@ void PregameScreenManager::OnCharacterSelected(const MessageTypes::CharacterSele
 
 void PregameScreenManager::PlayGame() {
     if (!IsDungeon()) return OnPlayGame();
-    // A dungeon run is paid for in keys, on a popup of its own that asks first.
+    // The popup asks, and pays the keys as the run starts.
     Play(Sound::Instance()->ClickOnButton);
+    if (_keyConfirmationPopUp) _keyConfirmationPopUp->Open();
 }
 
 void PregameScreenManager::OnPlayGame() {

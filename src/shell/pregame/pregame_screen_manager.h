@@ -13,6 +13,7 @@ class AreaInfoPanel;
 class Button;
 class ElementIcon;
 class ElementsTutorial;
+class KeyConfirmationPopUp;
 class Image;
 class Label;
 class PregameScreenLoadoutManager;
@@ -85,6 +86,7 @@ private:
     Ref<Image> _backgroundImage;
     Ref<Label> _keysCountText;
     Ref<SceneObject> _keysCountContainer;
+    Ref<KeyConfirmationPopUp> _keyConfirmationPopUp;
     Color _normalEnemyLevelColor{0, 0, 1, 1};
     Color _dangerEnemyLevelColor{1, 0, 0, 1};
     Ref<Image> _ground;                       // What the character stands on.
