@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "progress/characters/character_sheet.h"
+#include "progress/quorins/quorin_data.h"
 #include "progress/save/character_save_list.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
@@ -21,7 +22,11 @@ class Pregame : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PutSaveInHome(Files::Read(Driver::InRepository(SpareRifle)));
+        std::string save = Files::Read(Driver::InRepository(SpareRifle));
+        // And the Quorin Skitter, free to wear.
+        save.replace(save.find("\"_runtimeWeapons\""), 0,
+                     R"("_runtimeQuorins": [{ "_quorinId": 1, "_isUnlocked": true, "_hasPlayedAnimation": true }], )");
+        PutSaveInHome(save);
         LaunchToHub();
         // As a stage button of the world map does, for 1-2.
         Play("open stage 1\nuntil shown Pregame/Safe/Body/Side/Play\nwait 0.5");
@@ -79,14 +84,18 @@ TEST_F(Pregame, EquippingChangesTheLoadedSaveAndBackChangesNothing) {
     EXPECT_EQ(TextAt("Weapons/Primary/Name"), "Mudslinger");
     EXPECT_EQ(Save().GetEquipment(static_cast<int>(ECharacter::Torvel), 0)->Name(), "Mudslinger");
     // Written with the next save made anywhere, not here.
-    EXPECT_EQ(Files::Read(SaveFile::PathFor(settings.profile)).find("\"Weapons\""), std::string::npos);
+    EXPECT_EQ(Files::Read(SaveFile::PathFor(settings.profile)).find("_characterLoadouts"), std::string::npos);
 
     // Only the shown character's own loadout is left out of the grid: Vennick may have the rifle too.
     Play("tap Crew/Vennick/Button\nwait 0.6\ntap Weapons/Primary\nwait 0.3");
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Mudslinger", "Riveter"}));
 }
 
-TEST_F(Pregame, AnEmptyGridSaysSo) {
+TEST_F(Pregame, AWornQuorinIsSavedAtOnceAndOfferedNoMore) {
+    Play("tap Quorins/Quorin2\nwait 0.3\ntap Content/Skitter\nwait 0.3\ntap Loadout/Equip\nwait 0.3");
+    EXPECT_EQ(Save().GetQuorin(static_cast<int>(ECharacter::Torvel), 1)->Id(), 1);
+    Play("expect save /_characterLoadouts/0/Quorins/1 == 1");
+    // Torvel's other slots have nothing left to offer, and say so.
     Play("tap Quorins/Quorin1\nwait 0.3");
     EXPECT_EQ(TextAt("Grid/Panel/Empty"), "No free Quorin yet. Each one you win waits here.");
 }
