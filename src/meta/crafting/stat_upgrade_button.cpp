@@ -14,6 +14,7 @@
 #include "progress/weapons/weapon_sheet.h"
 #include "shell/info/trait_widgets.h"
 #include "shell/info/weapon_info_screen_manager.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
 constexpr int Levels = 10;
@@ -25,6 +26,7 @@ REGISTER_TYPE(StatUpgradeButton) {
     FIELD(_traitUpButton);
     FIELD(_traitButton);
     FIELD(_traitIcon);
+    FIELD(_traitName);
     FIELD(_traitBar);
     FIELD(_traitBarBG);
     FIELD(_traitBarDivisions);
@@ -42,6 +44,7 @@ void StatUpgradeButton::OnCreate() {
 void StatUpgradeButton::SetStat(EWeaponTrait stat) {
     _stat = stat;
     if (_traitIcon) _traitIcon->SetSprite(RarityConfig::RarityConfiguration()->GetTraitIcon(stat));
+    if (_traitName) _traitName->SetTextCode(EnumName(stat));
 }
 
 void StatUpgradeButton::UpdateValue(std::shared_ptr<RuntimeWeapon> weapon) {

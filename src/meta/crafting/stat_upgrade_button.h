@@ -12,6 +12,7 @@ class Image;
 class Label;
 class NotificatioController;
 class RuntimeWeapon;
+class TextMeshLocalizer;
 class TraitUpButton;
 class WeaponInfoScreenManager;
 
@@ -40,6 +41,7 @@ private:
     Ref<TraitUpButton> _traitUpButton;
     Ref<Button> _traitButton;
     Ref<Image> _traitIcon;
+    Ref<TextMeshLocalizer> _traitName;  // Optional.
     Ref<Image> _traitBar;
     Ref<Image> _traitBarBG;
     Ref<Image> _traitBarDivisions;
