@@ -47,23 +47,6 @@ REGISTER_TYPE(TooltipController) {
     FIELD(_tooltipContent);
 }
 
-REGISTER_TYPE(WeaponStatDisplay) {
-    FIELD(_stat);
-    FIELD(_statName);
-    FIELD(_statValue);
-}
-
-void WeaponStatDisplay::Configure(EWeaponTrait stat) {
-    _stat = stat;
-    Owner().SetName(EnumName(stat) + "Display");
-    if (_statName) _statName->SetTextCode("Stat" + EnumName(stat) + "Abbreviation");
-}
-
-void WeaponStatDisplay::UpdateValue(const std::shared_ptr<RuntimeWeapon>& weapon) {
-    if (_statName) _statName->SetTextCode("Stat" + EnumName(_stat) + "Abbreviation");
-    _statValue->SetText(weapon ? weapon->GetStat(_stat).GetStatDisplayAtCurrentLevel() : "???");
-}
-
 REGISTER_TYPE(WeaponAttributesDisplayManager) { FIELD(_stats); }
 
 void WeaponAttributesDisplayManager::UpdateAttributesDisplay(std::shared_ptr<RuntimeWeapon> weapon, int) {

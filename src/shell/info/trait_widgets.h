@@ -58,22 +58,6 @@ private:
     Ref<TextMeshLocalizer> _tooltipContent;
 };
 
-// One value of a weapon: its short name and what the weapon has of it now.
-class WeaponStatDisplay : public Component {
-public:
-    static void Describe(TypeInfo<WeaponStatDisplay>& type);
-
-    // Names the object and its label after the trait.
-    void Configure(EWeaponTrait stat);
-    // Without a weapon, "???".
-    void UpdateValue(const std::shared_ptr<RuntimeWeapon>& weapon);
-
-private:
-    EWeaponTrait _stat = EWeaponTrait::BaseDamage;
-    Ref<TextMeshLocalizer> _statName;
-    Ref<Label> _statValue;
-};
-
 // The trait rows of a weapon, for panels that show them.
 class WeaponAttributesDisplayManager : public Component {
 public:
