@@ -30,6 +30,7 @@ REGISTER_TYPE(VelmarRankDisplay) {
     FIELD(_allegianceButton);
     FIELD(_allegianceTooltipController);
     FIELD(_velmarRankTransform);
+    METHOD(UpdateCurrencies);
     METHOD(BounceNumber);
     METHOD(BounceRunesNumber);
 }

@@ -60,7 +60,8 @@ float RuntimeWeaponStat::GetValueAtLevel(int level) const {
 
 std::string RuntimeWeaponStat::GetStatDisplayAtLevel(int level) const {
     const float value = GetValueAtLevel(level);
-    return IsFraction(_stat) ? ToText(value * 100, "00") + "%" : ToText(value);
+    // A plain number keeps one decimal at most: a ranked weapon's values are products of several factors.
+    return IsFraction(_stat) ? ToText(value * 100, "00") + "%" : ToText(value, "0.#");
 }
 
 std::string RuntimeWeaponStat::GetStatDisplayAtCurrentLevel() const { return GetStatDisplayAtLevel(_upgradeLevel); }

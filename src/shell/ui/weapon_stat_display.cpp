@@ -1,9 +1,5 @@
 #include "shell/ui/weapon_stat_display.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
@@ -18,17 +14,6 @@ REGISTER_TYPE(WeaponStatDisplay) {
     FIELD(_bar);
 }
 
-namespace {
-
-// Whole numbers as they are, others to one decimal: 17, 320, 6.5.
-std::string Written(float value) {
-    const float rounded = std::round(value * 10) / 10;
-    if (std::abs(rounded - std::round(rounded)) < 0.05f) return fmt::format("{}", static_cast<long>(std::round(rounded)));
-    return fmt::format("{:.1f}", rounded);
-}
-
-}  // namespace
-
 void WeaponStatDisplay::OnCreate() {
     if (_bar) _bar->SetValueSilently(0);
 }
@@ -42,10 +27,10 @@ void WeaponStatDisplay::UpdateValue(const std::shared_ptr<RuntimeWeapon>& weapon
         }
         return;
     }
-    const float value = weapon->GetStatValue(_stat);
-    _statValue->SetText(Written(value));
+    // Percentages as such, other values to a decimal at most.
+    _statValue->SetText(weapon->GetStat(_stat).GetStatDisplayAtCurrentLevel());
     if (_bar) {
         KillTweens(_bar);
-        TweenValue(_bar, std::min(value, _bar->MaxValue()), 0.25f);
+        TweenValue(_bar, std::min(weapon->GetStatValue(_stat), _bar->MaxValue()), 0.25f);
     }
 }
