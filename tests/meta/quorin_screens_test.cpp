@@ -8,7 +8,10 @@
 #include "engine/ui/label.h"
 #include "meta/quorins/key_confirmation_pop_up.h"
 #include "meta/quorins/new_quorin_animation.h"
+#include "engine/ui/image.h"
+#include "meta/badges/notificatio_controller.h"
 #include "meta/quorins/new_quorin_tutorial_unlocker.h"
+#include "meta/quorins/quorin_loadout_selection_element.h"
 #include "meta/quorins/quorin_dungeon_button.h"
 #include "meta/quorins/quorin_dungeons_screen.h"
 #include "progress/quorins/quorin_data.h"
@@ -142,6 +145,30 @@ TEST_F(QuorinScreens, RevealsInTheMenuPlayOneAfterAnother) {
         }
     }
     EXPECT_THAT(names, ElementsAre("Wink", "Sip"));
+}
+
+TEST_F(QuorinScreens, ACellBadgesWhatWantsTheEye) {
+    const auto cell = Build(R"({ "template": "quorins/cell" })")->GetComponent<QuorinLoadoutSelectionElement>();
+    Step();
+    const auto badge = cell->Owner().Find("Notification")->GetComponent<NotificatioController>();
+    const auto icon = cell->Owner().Find("Icon")->GetComponent<Image>();
+
+    // In the codex: a locked Quorin is a silhouette without a frame, one that can rank up calls for a look.
+    cell->UpdateDisplayOnGundex(Quorin(3));
+    EXPECT_EQ(icon->GetColor(), Color::Black);
+    EXPECT_FALSE(cell->Owner().Find("Frame")->IsActiveSelf());
+    EXPECT_FALSE(badge->IsTurnedOn());
+    cell->UpdateDisplayOnGundex(Quorin(0));
+    EXPECT_EQ(icon->GetColor(), Color::White);
+    EXPECT_TRUE(badge->IsTurnedOn());
+    cell->GetButton()->Press();
+    EXPECT_TRUE(Quorin(0)->ConsumedNotification);
+
+    // On the character card: an empty slot calls while a found Quorin is not worn.
+    cell->UpdateDisplayOnPreGame(nullptr, 0, true, false, 0);
+    EXPECT_TRUE(badge->IsTurnedOn());
+    cell->UpdateDisplayOnPreGame(Quorin(1), 0, false, false, 0);
+    EXPECT_FALSE(badge->IsTurnedOn());
 }
 
 }  // namespace
