@@ -1,11 +1,13 @@
-// The commands that open the menu's side screens as the world map will, and start the run that the pregame screen
-// would start.
+// The commands that open the menu's side screens as the world map and the onboarding will, and start the run that
+// the pregame screen would start.
 #include "drive/driver.h"
 #include "engine/core/message_router.h"
 #include "engine/scene/scenes.h"
 #include "meta/patrols/patrols_screen.h"
+#include "meta/quorins/new_quorin_tutorial_unlocker.h"
 #include "meta/quorins/quorin_dungeons_screen.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/quorins/runtime_quorin.h"
 #include "progress/save/area_unlock_save_list.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
@@ -30,6 +32,11 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
         if (!quorin) throw CommandFailed("the save has no such Quorin");
         RaiseMessage(MessageTypes::GundexQuorinSelected{quorin});
         RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::quorinInfo});
+    } else if (what == "reveal") {
+        const auto quorin = GlobalStatsManager::GetPlayerSave().FindQuorin(RoundToInt(arguments.Number()));
+        if (!quorin) throw CommandFailed("the save has no such Quorin");
+        const auto unlocker = FindScreen<NewQuorinTutorialUnlocker>();
+        unlocker->StartRoutine(unlocker->PlayQuorinAnimation(quorin->Data()));
     } else if (what == "stage") {
         // As a stage button of the world map does: counted from 0, 1-2 is stage 1.
         const int index = RoundToInt(arguments.Number());
@@ -40,7 +47,7 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
         RaiseMessage(MessageTypes::StageSelected{stages[index]});
         RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::pregame});
     } else {
-        throw CommandFailed("open patrols, dungeons, quorin N or stage N");
+        throw CommandFailed("open patrols, dungeons, quorin N, reveal N or stage N");
     }
 });
 

@@ -32,6 +32,7 @@ REGISTER_TYPE(PatrolButton) {
     FIELD(_velmarPointsIcon);
     FIELD(_easyIcon);
     FIELD(_hardIcon);
+    FIELD(_repeatableNote);
 }
 
 namespace {
@@ -53,6 +54,7 @@ void PatrolButton::SetPatrol(const PatrolInstanceData& patrol) {
     _background->SetColor(area->PatrolBgColor());
     if (area->PatrolBorder()) _border->SetSprite(area->PatrolBorder());
 
+    if (_repeatableNote) _repeatableNote->SetActive(config.IsRepeatable());
     if (config.IsRepeatable()) {
         for (const auto& display : _lootDisplays) display->Owner().SetActive(false);
         const std::string clan = RosettaStone::GetText("Area" + Capitalized(EnumName(config.Area())) + "ClanName");

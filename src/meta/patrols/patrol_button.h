@@ -67,6 +67,7 @@ private:
     Ref<Sprite> _velmarPointsIcon;
     Ref<Sprite> _easyIcon;
     Ref<Sprite> _hardIcon;
+    Ref<SceneObject> _repeatableNote;  // Stands in a repeatable card for the rewards, which it does not list.
 
     std::vector<PatrolIconData> _iconData;
     PatrolInstanceData _patrolInstance;

@@ -19,6 +19,7 @@ REGISTER_TYPE(PatrolsScreen) {
     FIELD(_helpButton);
     FIELD(_helpPopup);
     FIELD(_allPatrolButtons);
+    FIELD(_noOffersNotice);
     METHOD(Show);
 }
 
@@ -67,6 +68,7 @@ void PatrolsScreen::OnRefresh(const Refreshable& refreshable) {
 void PatrolsScreen::CreateScreen() {
     const auto offers = GlobalStatsManager::Patrols();
     offers->UpdatePatrols();
+    if (_noOffersNotice) _noOffersNotice->SetActive(offers->Patrols.empty());
     int index = 0;
     for (const PatrolInstanceData& offer : offers->Patrols) {
         if (index >= std::ssize(_allPatrolButtons)) break;

@@ -46,6 +46,7 @@ private:
     Ref<Button> _helpButton;
     Ref<SceneObject> _helpPopup;
     std::vector<Ref<PatrolButton>> _allPatrolButtons;  // Six offers and the repeatable one.
+    Ref<SceneObject> _noOffersNotice;                  // Shown once the day's offers are all won.
 
     ConditionalEventsCollection _validator;
 };

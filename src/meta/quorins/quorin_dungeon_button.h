@@ -24,6 +24,8 @@ public:
 
     Ref<QuorinDungeonData> Dungeon() const { return _dungeonData; }
     const std::vector<Ref<LootDisplay>>& LootDisplays() const { return _lootDisplays; }
+    const std::vector<Color>& BgColors() const { return _bgColors; }
+    const std::vector<Ref<Sprite>>& Borders() const { return _borders; }
 
     EventSlot<Ref<QuorinDungeonData>> OnSelectedDungeon;
 

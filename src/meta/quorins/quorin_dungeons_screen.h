@@ -27,6 +27,11 @@ public:
     void OnSelectedDungeon(Ref<QuorinDungeonData> dungeon);
 
     const std::vector<Ref<QuorinDungeonButton>>& Cards() const { return _quorinDungeonButtons; }
+    // By base difficulty: Normal, Hard, and both Velmar ones.
+    std::vector<const std::vector<Ref<QuorinDungeonData>>*> Lists() const {
+        return {&_normalDungeons, &_hardDungeons, &_velmarDungeons};
+    }
+    Ref<SceneObject> HelpPopup() const { return _helpPopup; }
 
 private:
     void OnEnable() override;

@@ -41,6 +41,7 @@ public:
     void OnEndBlink();
 
     const std::shared_ptr<RuntimeQuorin>& SelectedQuorin() const { return _selectedQuorin; }
+    const std::vector<Ref<Image>>& RankStars() const { return _rankStars; }
 
 private:
     void OnCreate() override;

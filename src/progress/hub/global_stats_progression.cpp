@@ -8,6 +8,7 @@
 #include "events/states/number_states.h"
 #include "meta/patrols/patrol_data.h"
 #include "meta/patrols/patrol_instance_list.h"
+#include "meta/patrols/patrols_screen.h"
 #include "progress/economy/power_level_balance.h"
 #include "progress/economy/store_configuration.h"
 #include "progress/helpers/list_search.h"
@@ -194,7 +195,8 @@ void GlobalStatsManager::RefreshPatrols() {
     save.Refreshables().ClearBoughtIds(PatrolInstanceList::REFRESHABLE_ID);
     save.Refreshables().ClearDrawnIds(PatrolInstanceList::REFRESHABLE_ID);
     ForceRefreshPatrols();
-    save.GetMiscSaveInfo().HasViewedPatrols = false;
+    // A player looking at the board sees the new offers there, so the map's badge stays off.
+    if (!PatrolsScreen::IsOpened()) save.GetMiscSaveInfo().HasViewedPatrols = false;
 }
 
 void GlobalStatsManager::ForceRefreshPatrols() { Hub().patrols = std::make_shared<PatrolInstanceList>(); }
