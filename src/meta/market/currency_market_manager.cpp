@@ -44,7 +44,9 @@ REGISTER_TYPE(CurrencyMarketManager) {
 void CurrencyMarketManager::OnCreate() {
     const int slots = StoreConfiguration::Instance()->GetRandomizeCount();
     for (int slot = 0; slot < slots; ++slot) {
-        const auto tile = Instantiate(ItemPrefab, LayoutContainer)->GetComponent<CommonPurchaseElementController>();
+        const auto object = Instantiate(ItemPrefab, LayoutContainer);
+        object->SetName(Format("Ware{0}", slot + 1));
+        const auto tile = object->GetComponent<CommonPurchaseElementController>();
         tile->OnTryBuy.AddListener(Bind(this, &CurrencyMarketManager::OnTryBuy));
         _elements.push_back(tile);
     }
