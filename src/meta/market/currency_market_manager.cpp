@@ -38,6 +38,7 @@ REGISTER_TYPE(CurrencyMarketManager) {
     FIELD(ItemPrefab);
     FIELD(LayoutContainer);
     FIELD(RefreshWidget);
+    FIELD(_emptyNotice);
     METHOD(ForceRefresh);
 }
 
@@ -109,6 +110,7 @@ void CurrencyMarketManager::SelectRandomItemsToShow(bool) {
         tile->SetIsBought(Stock().HasAlreadyBought(StockId(), product->Id));
     }
     for (const auto& tile : _elements) tile->RebuildLayout();
+    if (_emptyNotice) _emptyNotice->SetActive(_elementsLookup.empty());
 }
 
 void CurrencyMarketManager::PopulateListsWith(std::vector<std::string>& drawnIds, int count, ERarity rarity,
