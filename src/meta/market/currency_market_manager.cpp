@@ -38,13 +38,16 @@ REGISTER_TYPE(CurrencyMarketManager) {
     FIELD(ItemPrefab);
     FIELD(LayoutContainer);
     FIELD(RefreshWidget);
+    FIELD(_emptyNotice);
     METHOD(ForceRefresh);
 }
 
 void CurrencyMarketManager::OnCreate() {
     const int slots = StoreConfiguration::Instance()->GetRandomizeCount();
     for (int slot = 0; slot < slots; ++slot) {
-        const auto tile = Instantiate(ItemPrefab, LayoutContainer)->GetComponent<CommonPurchaseElementController>();
+        const auto object = Instantiate(ItemPrefab, LayoutContainer);
+        object->SetName(Format("Ware{0}", slot + 1));
+        const auto tile = object->GetComponent<CommonPurchaseElementController>();
         tile->OnTryBuy.AddListener(Bind(this, &CurrencyMarketManager::OnTryBuy));
         _elements.push_back(tile);
     }
@@ -107,6 +110,7 @@ void CurrencyMarketManager::SelectRandomItemsToShow(bool) {
         tile->SetIsBought(Stock().HasAlreadyBought(StockId(), product->Id));
     }
     for (const auto& tile : _elements) tile->RebuildLayout();
+    if (_emptyNotice) _emptyNotice->SetActive(_elementsLookup.empty());
 }
 
 void CurrencyMarketManager::PopulateListsWith(std::vector<std::string>& drawnIds, int count, ERarity rarity,

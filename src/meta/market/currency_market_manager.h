@@ -45,6 +45,7 @@ private:
     Ref<SceneObject> ItemPrefab;
     Ref<SceneObject> LayoutContainer;
     Ref<::RefreshWidget> RefreshWidget;
+    Ref<SceneObject> _emptyNotice;  // Shown while no slot holds a product. May be absent.
 
     std::vector<Ref<CommonPurchaseElementController>> _elements;  // By slot.
     std::map<std::string, Ref<CommonPurchaseElementController>> _elementsLookup;  // By product id.

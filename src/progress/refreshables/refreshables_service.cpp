@@ -7,6 +7,7 @@
 #include "events/conditional_events_collection.h"
 #include "events/event_validator.h"
 #include "events/references/reference_holder.h"
+#include "meta/market/market_screen_manager.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/refreshables/refresh_save.h"
@@ -90,7 +91,8 @@ void RefreshablesService::Renew(const Refreshable& refreshable, bool reset) {
     if (refreshable.Id == _patrolsId) {
         GlobalStatsManager::RefreshPatrols();
     } else if (refreshable.Id == _marketId) {
-        save.GetMiscSaveInfo().HasViewedMarket = false;
+        // A stock renewed before the player's eyes is no news.
+        if (!MarketScreenManager::IsOpened()) save.GetMiscSaveInfo().HasViewedMarket = false;
     } else if (refreshable.Id == _dailyQuestsId) {
         save.GetDailyQuestStats().Unview();
     }

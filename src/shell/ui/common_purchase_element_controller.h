@@ -22,6 +22,7 @@ public:
     void Refresh() { Render(_product); }
     void SetIsBought(bool isBought);
     bool IsBought() const { return _isBought; }
+    Ref<Product> CurrentProduct() const { return _product; }
     void RebuildLayout();
 
     WiredEvent<Ref<Product>> OnTryBuy;

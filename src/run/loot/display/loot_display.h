@@ -24,6 +24,8 @@ public:
     // Without any, the item shows as a silhouette.
     void SetAmount(int amount);
     void SetTooltip(Ref<IngredientTooltip> tooltip) { _ingredientTooltip = tooltip; }
+    int Amount() const { return _amount; }
+    const std::string& NameTag() const { return _nameTag; }
 
     void ShowIngredient();
     void ShowBag();

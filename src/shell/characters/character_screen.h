@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/menu/menu_screen_base.h"
+
+class Button;
+class CharacterCard;
+class CharacterSheet;
+class Image;
+class Label;
+class NotificatioController;
+class PregameScreenPlayerManager;
+class TextMeshLocalizer;
+
+// The crew: the six characters on a card with their buttons, each one's skill, perks, health and cooldown, its level as
+// hearts, and the button that unlocks or levels up the character on the card with its friendship item.
+class CharacterScreen : public MenuScreenBase {
+public:
+    static void Describe(TypeInfo<CharacterScreen>& type);
+
+    void Enter(const MenuVisit&) override { Open(); }
+    void Open();
+    void Close() { DisableScreen(); }
+
+    // For the character on the card.
+    void UpdateScreen();
+    void UnlockCharacter();
+    void LevelUpCharacter();
+    void ChangeUpgradeButtonText();
+    void ClickOnUpgrade();
+    void OpenUpgradeScreen();
+    void OpenUnlockScreen();
+
+private:
+    void OnStart() override;
+
+    int ShownIndex() const;
+    Ref<CharacterSheet> Shown() const;
+    // Until the recipe panel takes this over: asks, then spends `count` of the friendship item and applies the change to
+    // the character on the card, whatever has happened to the selection meanwhile.
+    void AskToSpend(int count, bool unlock);
+    void Spend(int character, int count, bool unlock);
+    Routine LevelUpRoutine();
+    Routine UnlockRoutine();
+
+    Ref<TextMeshLocalizer> _skillName;
+    Ref<TextMeshLocalizer> _skillDescription;
+    Ref<TextMeshLocalizer> _perks;
+    Ref<Label> _healthNumber;
+    Ref<Label> _cooldownNumber;
+    Ref<SceneObject> _inputBlocker;
+    std::vector<Ref<SceneObject>> _upgradeHearts;  // By level, from 1.
+    Ref<Image> _skillIcon;
+    Ref<Button> _upgradeButton;
+    Ref<TextMeshLocalizer> _upgradeButtonText;  // Its parent is the label's container.
+    Ref<CharacterCard> _charCardUnlock;
+    Ref<CharacterCard> _charCardOriginal;
+    Ref<Button> _back;
+    Ref<PregameScreenPlayerManager> _playerCard;
+    Ref<NotificatioController> _upgradeNotification;
+};
+
+// Holds what the character screen of old used; it does nothing.
+class CharScreenManager : public Component {
+public:
+    static void Describe(TypeInfo<CharScreenManager>& type);
+
+private:
+    Ref<SceneObject> _camera;
+    Ref<SceneObject> _playerManager;
+    Ref<SceneObject> _friendshipMeter;
+    Ref<SceneObject> _returnToMainScreen;
+    int _currentSelectedLoadoutIndex = 0;
+    Ref<SceneObject> _selectedStage;
+};
