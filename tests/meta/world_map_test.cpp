@@ -146,14 +146,9 @@ TEST_F(WorldMap, TheMenuComesBackOnTheMapOfTheLastRunUnlessItWonTheArea) {
 
 TEST_F(WorldMap, WithoutPatrolsOrDungeonsInTheDataTheirButtonsOnlyClick) {
     StartAtHub();
-    // The void has no patrols, and no area has a dungeon at the highest difficulty.
+    // The void has no patrols. (Every area with a dungeon button has a dungeon at every difficulty.)
     Map()->SelectArea(4, false, false);
     Play("wait 0.1\ntap Void/Features/Patrols/Face\nwait 0.3");
-    EXPECT_FALSE(IsShown("AreaMaps/RankRequirement"));
-
-    Save().SetDifficulty(3);
-    Map()->SelectArea(3, false, false);
-    Play("wait 0.1\ntap Satellite/Features/Dungeons/Face\nwait 0.3");
     EXPECT_FALSE(IsShown("AreaMaps/RankRequirement"));
 
     // Where there is data, the press says what rank it wants.
