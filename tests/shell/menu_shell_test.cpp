@@ -16,6 +16,7 @@
 #include "shell/menu/main_screen_manager.h"
 #include "shell/menu/menu_screen_base.h"
 #include "shell/options/options_screen_manager.h"
+#include "shell/splash/splash_screen_manager.h"
 #include "support/menu_test.h"
 
 // Remembers what it was opened with.
@@ -68,6 +69,30 @@ TEST_F(Shell, TheSplashShowsItsLogosInTurnAndLeadsToTheLauncher) {
     }));
     EXPECT_EQ(shown, (std::vector<std::string>{"Publisher", "Title", "Sound"}));
     EXPECT_TRUE(chimedWithTitle);
+}
+
+TEST_F(Shell, EachStepOfTheSplashStartsAfreshAndTheLauncherFollowsTheLastLogo) {
+    using State = SplashScreenManager::State;
+    constexpr float Frame = 0.07f;
+    Scenes::Load(Scenes::FirstScene);
+    Step();
+    const auto splash = FindComponent<SplashScreenManager>();
+    float seconds = 0;
+    const auto stepUntil = [&](const Callback<bool()>& condition) {
+        for (seconds = 0; !condition() && seconds < 30; seconds += Frame) App().Step(Frame);
+    };
+
+    stepUntil([&] { return splash->CurrentState() == State::DELAY; });
+    App().Step(Frame);
+    EXPECT_EQ(Audio::PlayingCount("event:/Videos/LogoChime"), 0);
+    App().Step(Frame);
+    EXPECT_EQ(Audio::PlayingCount("event:/Videos/LogoChime"), 1) << "the delay of 0.1 s is over at 0.14 s";
+    App().Step(Frame);
+    EXPECT_NEAR(At<Image>("Splash/Title")->Alpha(), Frame / 0.4f, 1e-4f) << "the time past the delay is dropped";
+
+    stepUntil([&] { return splash->CurrentState() == State::END; });
+    stepUntil([] { return Scenes::ActiveName() == "KvxLauncher"; });
+    EXPECT_NEAR(seconds, 3.5f, 2 * Frame);
 }
 
 TEST_F(Shell, TheHubGivesWayToOtherScreensAndComesBackWithTheAccessButton) {
