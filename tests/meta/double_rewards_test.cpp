@@ -26,6 +26,8 @@ TEST_F(DoubleRewards, TheLastUseOfTheDayIsSpentOnceAndThenOnlyTheSoundPlays) {
     Step();
     EXPECT_TRUE(widget->DoubleRewardsButton->Owner().IsActive());
     EXPECT_EQ(widget->DoubleAvailableAmount->ShownText(), "1");
+    // English puts {1}, the number, before {0}, the caption: "1 doubles left today".
+    EXPECT_LT(widget->DoubleAvailableAmount->Owner().Position().x, widget->DoubleAvailable->Owner().Position().x);
 
     int clicks = 0;
     widget->OnDoubleRewardsClicked().AddListener([&] { ++clicks; });
