@@ -25,7 +25,7 @@ protected:
 // The screen keeps the character chosen for play while a locked one is on the card; the change is the card's.
 TEST_F(CrewScreen, UnlockingActsOnTheCharacterOnTheCard) {
     OpenCrew();
-    Play("tap Buttons/Mirek\nwait 0.5\ntap Details/Upgrade\nuntil shown Dialog/Window/Ok\ntap Dialog/Window/Ok\nwait 3");
+    Play("tap Buttons/Mirek\nwait 0.5\ntap Details/Upgrade\nuntil shown Recipe/Window/Footer/Confirm\ntap Recipe/Window/Footer/Confirm\nwait 3");
     EXPECT_TRUE(Of(ECharacter::Mirek).Unlocked);
     EXPECT_EQ(Of(ECharacter::Torvel).Level, 0);
     EXPECT_EQ(GlobalStatsManager::GetIngredientAmount(Save().FindMaterial(102)->Ingredient()), 2);
@@ -42,7 +42,7 @@ TEST_F(CrewScreen, AtTheTopLevelFiveHeartsShowAndTheButtonOffersNothing) {
 
     FindObject("Characters")->GetComponent<CharacterScreen>()->ClickOnUpgrade();
     Step();
-    EXPECT_FALSE(IsShown("Dialog"));
+    EXPECT_FALSE(IsShown("Characters/Recipe"));
     EXPECT_EQ(Of(ECharacter::Torvel).Level, 5);
 }
 

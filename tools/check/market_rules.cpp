@@ -7,6 +7,7 @@
 #include "progress/save/character_save_list.h"
 #include "engine/core/log.h"
 #include "engine/reflection/type.h"
+#include "meta/crafting/craft_screen_manager.h"
 #include "meta/market/currency_market_manager.h"
 #include "meta/market/double_rewards_widget.h"
 #include "meta/market/market_screen_manager.h"
@@ -99,6 +100,7 @@ const CheckRule crewScreen("crew screen", [](const Content& content) {
             const auto animator = heart ? heart->GetComponent<Animator>() : nullptr;
             if (!animator || !animator->HasState("Enter")) Fault(file, screen, "_upgradeHearts", "each heart needs the state \"Enter\"");
         }
+        if (!FieldOf<Ref<CraftScreenManager>>(screen, "_upgradeTooltip")) Fault(file, screen, "_upgradeTooltip", "needs the recipe panel");
         const auto& unlockCard = FieldOf<Ref<CharacterCard>>(screen, "_charCardUnlock");
         const auto animator = unlockCard ? unlockCard->GetAnimator() : nullptr;
         if (!animator || !animator->HasState("UnlockCharacterCard"))

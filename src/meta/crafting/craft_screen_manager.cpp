@@ -201,11 +201,16 @@ void CraftScreenManager::SetFullUpgraded() {
 
 void CraftScreenManager::EnableCharacterUpgradeDisplay() {
     if (_velmarPointsDisplay) _velmarPointsDisplay->SetActive(false);
-    if (_characterLevelUpText) _characterLevelUpText->SetTextCode(EnumName(_character) + "LevelUpMessage");
+    if (_characterLevelUpText) {
+        _characterLevelUpText->Owner().SetActive(true);
+        _characterLevelUpText->SetTextCode(EnumName(_character) + "LevelUpMessage");
+    }
 }
 
 void CraftScreenManager::EnableCharacterUnlockDisplay() {
     if (_velmarPointsDisplay) _velmarPointsDisplay->SetActive(false);
+    // Else it would still praise the last character levelled up.
+    if (_characterLevelUpText) _characterLevelUpText->Owner().SetActive(false);
 }
 
 void CraftScreenManager::ConsumeIngredients() {

@@ -7,21 +7,21 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/assets/resources.h"
 #include "meta/badges/notificatio_controller.h"
-#include "meta/quests/main_quest_stats.h"
+#include "meta/crafting/craft_screen_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/characters/character_card.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/economy/ingredient_sheet.h"
+#include "progress/weapons/weapon_recipe.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/character_save_list.h"
 #include "progress/save/player_save.h"
-#include "progress/services/popup_manager.h"
 #include "run/messages.h"
 #include "shell/pregame/character_selection_button.h"
 #include "shell/pregame/pregame_screen_player_manager.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
-#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ REGISTER_TYPE(CharacterScreen) {
     FIELD(_back);
     FIELD(_playerCard);
     FIELD(_upgradeNotification);
+    FIELD(_upgradeTooltip);
 }
 
 REGISTER_TYPE(CharScreenManager) {
@@ -66,6 +67,7 @@ void CharacterScreen::OnStart() {
     }));
     _upgradeButton->OnClick().AddListener(Bind(this, &CharacterScreen::ClickOnUpgrade));
     _playerCard->OnEndTransition.AddListener(Bind(this, &CharacterScreen::UpdateScreen));
+    _upgradeTooltip->OnCharacterChanged().Register(Bind(this, &CharacterScreen::OnCharacterChanged));
     _charCardUnlock->Owner().SetActive(false);
     if (_inputBlocker) _inputBlocker->SetActive(false);
 }
@@ -124,55 +126,23 @@ void CharacterScreen::OpenUpgradeScreen() {
     const auto save = Characters().GetCharacter(ShownIndex());
     const auto& costs = Shown()->RankUpRequirement();
     if (save->Level >= CharacterSaveList::MAX_LEVEL || save->Level >= std::ssize(costs)) return;
-    AskToSpend(costs.at(save->Level), false);
+    OpenRecipe(costs.at(save->Level), EWeaponOperation::characterLevelUp);
 }
 
-void CharacterScreen::OpenUnlockScreen() { AskToSpend(Shown()->UnlockCount(), true); }
+void CharacterScreen::OpenUnlockScreen() { OpenRecipe(Shown()->UnlockCount(), EWeaponOperation::characterUnlock); }
 
-void CharacterScreen::AskToSpend(int count, bool unlock) {
+void CharacterScreen::OpenRecipe(int count, EWeaponOperation operation) {
     const auto sheet = Shown();
-    const auto item = sheet->UpgradeIngredient();
-    const int held = GlobalStatsManager::GetIngredientAmount(item);
-    const std::string itemName = RosettaStone::GetText(item->NameTag());
-    const std::string name = RosettaStone::GetText(sheet->NameTag());
-    if (held < count) {
-        PopupManager::Instance()->ShowRaw(RosettaStone::GetText("character_missing_title"),
-                                          Format(RosettaStone::GetText("character_missing_item"), count, itemName, held),
-                                          RosettaStone::GetText("ok_confirm"), "");
-        return;
-    }
-    const int character = ShownIndex();
-    const int level = Characters().GetCharacter(character)->Level;
-    PopupContent ask{
-        .title = RosettaStone::GetText(unlock ? "character_unlock_title" : "character_level_up_title"),
-        .description = unlock ? Format(RosettaStone::GetText("character_unlock_ask"), count, itemName, name)
-                              : Format(RosettaStone::GetText("character_level_up_ask"), count, itemName, name, level + 1),
-        .okKey = "yes_confirm",
-        .cancelKey = "no_confirm",
-        .isSingleButton = false,
-        .onOk = Bind(this, [this, character, count, unlock] { Spend(character, count, unlock); }),
-    };
-    PopupManager::Instance()->ShowComplex(ask);
+    const auto recipe = Resources::Create<WeaponRecipe>(sheet->Name() + "Friendship");
+    recipe->AddIngredient(sheet->UpgradeIngredient(), count);
+    // The panel acts on this character, whichever is selected for play when the player confirms.
+    _upgradeTooltip->SetCharacter(sheet->Character());
+    _upgradeTooltip->EnableScreen(recipe, operation, ERarity::common);
 }
 
-void CharacterScreen::Spend(int character, int count, bool unlock) {
-    const auto save = Characters().GetCharacter(character);
-    const auto& sheet = GlobalStatsManager::AllCharacters().at(character);
-    // Checked again: another press may have spent the items, or done the change, since the question was asked.
-    const bool stillPossible = unlock ? !save->Unlocked : save->Unlocked && save->Level < CharacterSaveList::MAX_LEVEL;
-    if (!stillPossible || !GlobalStatsManager::HasEnoughMaterials(sheet->UpgradeIngredient()->Id(), count)) return;
-
-    GlobalStatsManager::ConsumeIngredient(sheet->UpgradeIngredient()->Id(), count);
-    if (unlock) {
-        save->UnlockNow();
-    } else {
-        save->LevelUp();
-        auto& levels = GlobalStatsManager::GetPlayerSave().GetMainQuestStats().FriendshipLevel();
-        if (character < std::ssize(levels)) levels[character].SetValue(save->Level);
-    }
-    GlobalStatsManager::SaveGame();
+void CharacterScreen::OnCharacterChanged(ECharacter, EWeaponOperation operation) {
     UpdateScreen();
-    unlock ? UnlockCharacter() : LevelUpCharacter();
+    operation == EWeaponOperation::characterUnlock ? UnlockCharacter() : LevelUpCharacter();
 }
 
 void CharacterScreen::LevelUpCharacter() { StartRoutine(LevelUpRoutine()); }

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "progress/characters/character_types.h"
+#include "progress/weapons/weapon_types.h"
 #include "shell/menu/menu_screen_base.h"
 
 class Button;
 class CharacterCard;
 class CharacterSheet;
+class CraftScreenManager;
 class Image;
 class Label;
 class NotificatioController;
@@ -37,10 +40,9 @@ private:
 
     int ShownIndex() const;
     Ref<CharacterSheet> Shown() const;
-    // Until the recipe panel takes this over: asks, then spends `count` of the friendship item and applies the change to
-    // the character on the card, whatever has happened to the selection meanwhile.
-    void AskToSpend(int count, bool unlock);
-    void Spend(int character, int count, bool unlock);
+    // Opens the recipe panel on `count` of the friendship item, for the character on the card.
+    void OpenRecipe(int count, EWeaponOperation operation);
+    void OnCharacterChanged(ECharacter character, EWeaponOperation operation);
     Routine LevelUpRoutine();
     Routine UnlockRoutine();
 
@@ -59,6 +61,7 @@ private:
     Ref<Button> _back;
     Ref<PregameScreenPlayerManager> _playerCard;
     Ref<NotificatioController> _upgradeNotification;
+    Ref<CraftScreenManager> _upgradeTooltip;
 };
 
 // Holds what the character screen of old used; it does nothing.
