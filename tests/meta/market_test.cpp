@@ -138,4 +138,23 @@ TEST_F(Market, RefreshesCostFreeThenRunesUntilBlockedAndOnlyThoseThatHappenCount
     EXPECT_FALSE(FindObject("Restock/Button")->GetComponent<Button>()->Interactable());
 }
 
+// With an advert for the price, the refresh waits for the advert to be watched, and its reward comes too.
+TEST_F(Market, AnAdvertPricedRefreshHappensOnlyOnceTheAdvertIsWatched) {
+    WriteAsset("data/Collections/Refreshables Configuration.json", R"({ "type": "RefreshablesConfiguration",
+        "Refreshables": [{ "Id": "store", "RefreshsPerDay": 1 }, { "Id": "patrols" }, { "Id": "doubleRewards" }, { "Id": "dailyQuests" }],
+        "RefreshCost": [{ "IsAd": true }] })");
+    OpenMarket();
+    Play("tap Restock/Button\nwait 0.1");  // Before the advert has loaded.
+    EXPECT_TRUE(IsShown("Dialog/Window/Ok"));
+    Play("tap Dialog/Window/Ok\nuntil gone Dialog\nwait 0.6");
+    EXPECT_EQ(Stock().GetRefreshCount("store"), 0);
+    EXPECT_EQ(Quests().StoresRefreshed().Value(), 0);
+
+    Play("tap Restock/Button\nwait 1.2");
+    EXPECT_EQ(Stock().GetRefreshCount("store"), 1);
+    EXPECT_EQ(Quests().StoresRefreshed().Value(), 1);
+    EXPECT_EQ(Bounty(), 1640 + 25);
+    EXPECT_EQ(Runes(), 12);
+}
+
 }  // namespace
