@@ -5,6 +5,7 @@
 #include "meta/crafting/craft_screen_manager.h"
 #include "meta/crafting/gundex_screen_manager.h"
 #include "meta/crafting/stat_upgrade_button.h"
+#include "meta/crafting/upgrade_sheet.h"
 #include "meta/crafting/weapon_craft_screen_manager.h"
 #include "meta/quests/main_quest_stats.h"
 #include "meta/quorins/quorin_loadout_selection_element.h"
@@ -269,3 +270,10 @@ TEST_F(Workshop, TheCodexTabsSortAndBadgeTheirWeapons) {
 }
 
 }  // namespace
+
+TEST(UpgradeSheetTest, ReadsACodeAndAValueAndRefusesAnythingElse) {
+    const UpgradeSheet crit("crit_0.05");
+    EXPECT_EQ(crit.UpgradeCode(), EUpgradeCodes::crit);
+    EXPECT_FLOAT_EQ(crit.UpgradeValue(), 0.05f);
+    for (const auto* bad : {"crit", "speed_2", "ammo_", "_3"}) EXPECT_THROW(UpgradeSheet{bad}, std::invalid_argument) << bad;
+}
