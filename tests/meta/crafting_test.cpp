@@ -1,10 +1,12 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/crafting/craft_screen_manager.h"
 #include "meta/crafting/gundex_screen_manager.h"
 #include "meta/crafting/stat_upgrade_button.h"
+#include "meta/crafting/upgrade_sheet.h"
 #include "meta/crafting/weapon_craft_screen_manager.h"
 #include "meta/quests/main_quest_stats.h"
 #include "meta/quorins/quorin_loadout_selection_element.h"
@@ -268,4 +270,36 @@ TEST_F(Workshop, TheCodexTabsSortAndBadgeTheirWeapons) {
     EXPECT_TRUE(IsShown("Tabs/Sidearm/Notification"));  // Opening from the hub lets it light again.
 }
 
+TEST_F(Workshop, APlusWithNoPointsLeftPulsesTheCounterAndOpensNothing) {
+    OpenMudslinger();
+    const auto weapon = Mudslinger();
+    weapon->Craft();
+    const EWeaponTrait trait = weapon->Sheet()->UpgradableStats()[0];
+    while (!weapon->HasMaxTraits()) weapon->UpgradeStat(trait);
+    FindComponent<WeaponInfoScreenManager>()->UpdateGUIData();
+    Play("wait 0.1\ntap Trait4/Plus\nwait 0.1");
+    EXPECT_GT(FindObject("Traits/Points")->LocalScale().x, 1.05f);
+    EXPECT_FALSE(IsShown("TraitUp/Window"));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(FindObject("Traits/Points")->LocalScale().x, 1);
+}
+
+TEST_F(Workshop, AWeaponWithoutBlueprintsIsUnknownAndCannotBeCrafted) {
+    StartAtHub();
+    Play("tap Dock/Codex\nwait 0.3\ntap Content/2\nuntil shown Info/Left/Upgrade\nwait 0.1");
+    const auto shown = FindComponent<WeaponInfoScreenManager>()->SelectedWeapon();
+    EXPECT_EQ(shown->RecipeCount(), 0);
+    EXPECT_EQ(FindObject("Info/Header/Title")->GetComponent<Label>()->Text(), "???");
+    EXPECT_FALSE(FindObject("Info/Left/Upgrade")->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(IsShown("Info/Right/TraitRows/Trait1"));
+    EXPECT_EQ(FindObject("Stats/BaseDamageDisplay/Value")->GetComponent<Label>()->Text(), "???");
+}
+
 }  // namespace
+
+TEST(UpgradeSheetTest, ReadsACodeAndAValueAndRefusesAnythingElse) {
+    const UpgradeSheet crit("crit_0.05");
+    EXPECT_EQ(crit.UpgradeCode(), EUpgradeCodes::crit);
+    EXPECT_FLOAT_EQ(crit.UpgradeValue(), 0.05f);
+    for (const auto* bad : {"crit", "speed_2", "ammo_", "_3"}) EXPECT_THROW(UpgradeSheet{bad}, std::invalid_argument) << bad;
+}

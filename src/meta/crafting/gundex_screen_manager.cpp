@@ -10,6 +10,7 @@
 #include "engine/ui/shadow.h"
 #include "meta/badges/notificatio_controller.h"
 #include "meta/crafting/craft_screen_manager.h"
+#include "meta/map/level_selection_manager.h"
 #include "meta/quorins/quorin_loadout_selection_element.h"
 #include "progress/audio/sound.h"
 #include "progress/helpers/zephon_helpers.h"
@@ -80,6 +81,7 @@ void GundexScreenManager::EnableScreen(bool resetConsumeNotificantion) {
 }
 
 void GundexScreenManager::DisableScreen() {
+    if (const auto levels = FindComponent<LevelSelectionManager>()) levels->EnableScreen();
     Owner().SetActive(false);
     if (_mainScreen) _mainScreen->CheckGundexNotification();
 }
@@ -173,9 +175,10 @@ void GundexScreenManager::UpdateQuorinGridElements() {
         return a->QuorinId() < b->QuorinId();
     });
     for (const auto& cell : _gridElements) cell->Owner().SetActive(false);
+    // A cell given no Quorin hides itself.
     for (size_t k = 0; k < _quorinGridElements.size(); ++k) {
         _quorinGridElements[k]->Owner().SetActive(true);
-        _quorinGridElements[k]->UpdateDisplay(k < _validQuorins.size() ? _validQuorins[k] : nullptr, false, false, 0);
+        _quorinGridElements[k]->UpdateDisplayOnGundex(k < _validQuorins.size() ? _validQuorins[k] : nullptr);
     }
 }
 
