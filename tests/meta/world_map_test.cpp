@@ -122,6 +122,23 @@ TEST_F(WorldMap, ALockedAreaStaysShutUntilTheSaveOpensItAndThenTheMapsLeadOnToIt
     EXPECT_EQ(GlobalStatsManager::SelectedAreaIndex(), 1);
 }
 
+TEST_F(WorldMap, TheDifficultySwitchRedrawsTheMapWithThatDifficultysProgress) {
+    StartAtHub();
+    Play("tap System/Planet\nuntil shown Planet/Board/Stages/2");
+    EXPECT_FALSE(IsShown("Difficulty/Chip"));
+
+    // Hard opens once 23 stages are open at normal.
+    std::vector<bool>& normal = Save().GetStageUnlockFromDificulty(0);
+    std::fill_n(normal.begin(), 23, true);
+    Play("tap Header/Back\ntap System/Planet\nuntil shown Difficulty/Chip\ntap Difficulty/Chip\nwait 0.2");
+    EXPECT_EQ(Save().BaseDifficulty(), 1);
+    EXPECT_EQ(At<Label>("Difficulty/Chip/Label")->ShownText(), "Hard");
+    EXPECT_EQ(At<Label>("Stages/2/Face/Number")->Text(), "");
+    Play("tap Difficulty/Chip\nwait 0.2");
+    EXPECT_EQ(Save().BaseDifficulty(), 0);
+    EXPECT_EQ(At<Label>("Stages/2/Face/Number")->Text(), "2");
+}
+
 TEST_F(WorldMap, TheMenuComesBackOnTheMapOfTheLastRunUnlessItWonTheArea) {
     const struct {
         int stage;

@@ -33,6 +33,7 @@ REGISTER_TYPE(LevelScreenController) {
     FIELD(_stageName);
     METHOD(GoToWorldMap);
     METHOD(SelectFurthestArea);
+    METHOD(UpdateCurrentMap);
 }
 
 void LevelScreenController::OnStart() {
