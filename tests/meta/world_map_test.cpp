@@ -122,6 +122,23 @@ TEST_F(WorldMap, ALockedAreaStaysShutUntilTheSaveOpensItAndThenTheMapsLeadOnToIt
     EXPECT_EQ(GlobalStatsManager::SelectedAreaIndex(), 1);
 }
 
+TEST_F(WorldMap, TheDifficultySwitchRedrawsTheMapWithThatDifficultysProgress) {
+    StartAtHub();
+    Play("tap System/Planet\nuntil shown Planet/Board/Stages/2");
+    EXPECT_FALSE(IsShown("Difficulty/Chip"));
+
+    // Hard opens once 23 stages are open at normal.
+    std::vector<bool>& normal = Save().GetStageUnlockFromDificulty(0);
+    std::fill_n(normal.begin(), 23, true);
+    Play("tap Header/Back\ntap System/Planet\nuntil shown Difficulty/Chip\ntap Difficulty/Chip\nwait 0.2");
+    EXPECT_EQ(Save().BaseDifficulty(), 1);
+    EXPECT_EQ(At<Label>("Difficulty/Chip/Label")->ShownText(), "Hard");
+    EXPECT_EQ(At<Label>("Stages/2/Face/Number")->Text(), "");
+    Play("tap Difficulty/Chip\nwait 0.2");
+    EXPECT_EQ(Save().BaseDifficulty(), 0);
+    EXPECT_EQ(At<Label>("Stages/2/Face/Number")->Text(), "2");
+}
+
 TEST_F(WorldMap, TheMenuComesBackOnTheMapOfTheLastRunUnlessItWonTheArea) {
     const struct {
         int stage;
@@ -145,10 +162,12 @@ TEST_F(WorldMap, TheMenuComesBackOnTheMapOfTheLastRunUnlessItWonTheArea) {
 }
 
 TEST_F(WorldMap, WithoutPatrolsOrDungeonsInTheDataTheirButtonsOnlyClick) {
+    // Only the planet has patrols, and only the planet and the comet a dungeon.
+    WriteAsset("data/Collections/GlobalCollection.json", R"({ "type": "GlobalCollections",
+        "_patrolDatas": ["Patrols/Planet/Mission"], "_quorinDungeonDatas": ["Dungeons/Planet/Normal"] })");
     StartAtHub();
-    // The void has no patrols. (Every area with a dungeon button has a dungeon at every difficulty.)
-    Map()->SelectArea(4, false, false);
-    Play("wait 0.1\ntap Void/Features/Patrols/Face\nwait 0.3");
+    Map()->SelectArea(2, false, false);
+    Play("wait 0.1\ntap Star/Features/Patrols/Face\nwait 0.3\ntap Star/Features/Dungeons/Face\nwait 0.3");
     EXPECT_FALSE(IsShown("AreaMaps/RankRequirement"));
 
     // Where there is data, the press says what rank it wants.
@@ -194,6 +213,7 @@ TEST_F(WorldMap, ThePatrolsButtonOpensByItsAnimationAndItsBadgeGoesOnceViewed) {
     EXPECT_EQ(planet->PatrolImage()->GetColor(), Color::White);
 
     Play("tap Planet/Features/Patrols/Face\nwait 0.6");
+    EXPECT_TRUE(IsShown("Menu/Patrols"));
     EXPECT_TRUE(Save().GetMiscSaveInfo().HasViewedPatrols);
     EXPECT_FALSE(badge->IsTurnedOn());
     planet->EnableScreen();

@@ -4,6 +4,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
 #include "meta/map/level_selection_manager.h"
+#include "meta/patrols/patrols_screen.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/audio/sound.h"
 #include "progress/hub/global_stats_manager.h"
@@ -32,6 +33,7 @@ REGISTER_TYPE(LevelScreenController) {
     FIELD(_stageName);
     METHOD(GoToWorldMap);
     METHOD(SelectFurthestArea);
+    METHOD(UpdateCurrentMap);
 }
 
 void LevelScreenController::OnStart() {
@@ -118,8 +120,7 @@ void LevelScreenController::SelectFurthestArea() {
 }
 
 void LevelScreenController::OnRefresh(const Refreshable& refreshable) {
-    if (refreshable.Id != _patrolsId || !_currentLevelSelection) return;
-    // The patrols screen, once it is in the menu, keeps the badges quiet while it is open.
+    if (refreshable.Id != _patrolsId || !_currentLevelSelection || PatrolsScreen::IsOpened()) return;
     _currentLevelSelection->UpdatePatrolsNotification();
     _currentLevelSelection->UpdateQuorinDungeonsNotification();
 }

@@ -11,6 +11,7 @@
 #include "meta/map/level_screen_controller.h"
 #include "meta/map/level_select_button.h"
 #include "meta/patrols/patrol_data.h"
+#include "meta/patrols/patrols_screen.h"
 #include "progress/audio/sound.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
@@ -52,6 +53,7 @@ REGISTER_TYPE(LevelSelectionManager) {
     FIELD(_levelButtons);
     FIELD(_areaNameLocalizer);
     FIELD(_nextMap);
+    FIELD(_patrolsScreen);
     FIELD(_tooltip);
     FIELD(_levelScreen);
     FIELD(_connections);
@@ -94,7 +96,7 @@ void LevelSelectionManager::OnLevelButtonPressed(int level) {
 void LevelSelectionManager::OnPatrolClicked() {
     PlayClick();
     if (GlobalStatsManager::IsPatrolsAvailableForArea()) {
-        // The patrols screen opens here once it is in the menu.
+        _patrolsScreen->Show();
         Seen().HasViewedPatrols = true;
         PatrolNotification()->TurnOff(true);
     } else if (const Ref<PatrolData> patrol = GlobalStatsManager::GetCurrentPatrolData()) {

@@ -13,6 +13,7 @@ class Image;
 class LevelScreenController;
 class LevelSelectButton;
 class NotificatioController;
+class PatrolsScreen;
 class TextMeshLocalizer;
 
 // The buttons of one area's map: its stages and the paths between them, its patrols, its Quorin dungeons and the way
@@ -73,6 +74,7 @@ private:
     std::vector<Ref<LevelSelectButton>> _levelButtons;  // In the order of the stages.
     Ref<TextMeshLocalizer> _areaNameLocalizer;
     Ref<Button> _nextMap;  // May be absent.
+    Ref<PatrolsScreen> _patrolsScreen;
     Ref<AllegianceRequirementTooltip> _tooltip;
     Ref<LevelScreenController> _levelScreen;
     std::vector<Ref<CanvasGroup>> _connections;  // The first leads to the second stage.

@@ -44,6 +44,24 @@ TEST_F(ControlsTest, AButtonAnswersWithMotionAndSoundEvenWhilePaused) {
     EXPECT_EQ(Get<Button>("Button")->DrawnScale(), 1);
 }
 
+TEST_F(ControlsTest, AButtonThatCannotBeUsedGivesALittleAndSaysNoOnlyIfToldHow) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Quiet", "template": "ui/button", "rect": { "at": [-200, 0] }, "components": { "Button": { "interactable": false } } },
+        { "name": "Refusing", "template": "ui/button", "rect": { "at": [200, 0] },
+          "components": { "Button": { "interactable": false, "refusedSound": "event:/Interface/Denied" } } }] })");
+    for (const char* button : {"Quiet", "Refusing"}) Get<Button>(button)->OnClick().AddListener([this] { ++clicks; });
+    Tap("Quiet");
+    EXPECT_EQ(Audio::PlayingCount("event:/Interface/Click") + Audio::PlayingCount("event:/Interface/Denied"), 0);
+
+    Press(CenterOf("Refusing"));
+    Run(0.1f);
+    EXPECT_LT(Get<Button>("Refusing")->DrawnScale(), 1);
+    Lift();
+    EXPECT_EQ(Audio::PlayingCount("event:/Interface/Denied"), 1);
+    EXPECT_EQ(Audio::PlayingCount("event:/Interface/Click"), 0);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, TabsKeepExactlyOneOnAndReportOnlyRealChanges) {
     Show(R"({ "template": "ui/tabs", "children": [
               { "name": "A", "template": "ui/tab", "components": { "Toggle": { "on": true } } },

@@ -14,4 +14,7 @@ void Button::Press() {
     _onClick.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    if (!Interactable()) return PlayRefusedSound();
+    Press();
+}

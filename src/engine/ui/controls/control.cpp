@@ -11,6 +11,7 @@ REGISTER_TYPE(Control) {
     FIELD_AS("interactable", _interactable);
     FIELD_AS("squash", _squash);
     FIELD_AS("sound", _sound);
+    FIELD_AS("refusedSound", _refusedSound);
     FIELD_AS("disabledSprite", _disabledSprite);
     FIELD_AS("disabledTint", _disabledTint);
     METHOD(SetInteractable);
@@ -78,6 +79,10 @@ void Control::Update() {
 }
 
 void Control::PlaySound() const { Audio::Play(_sound); }
+
+void Control::PlayRefusedSound() const {
+    if (!_refusedSound.empty()) Audio::Play(_refusedSound);
+}
 
 void Control::ShowAvailability() {
     if (const auto image = _disabledSprite ? GetImage() : nullptr)

@@ -42,6 +42,8 @@ protected:
     void OnDisable() override;
     void Update() override;
     void PlaySound() const;
+    // For a press on a control that is not interactable; silent unless content names a sound.
+    void PlayRefusedSound() const;
 
 private:
     void ShowAvailability();
@@ -50,6 +52,7 @@ private:
     bool _interactable = true;
     float _squash;
     SoundPath _sound{"event:/Interface/Click"};
+    SoundPath _refusedSound;
     Ref<Sprite> _disabledSprite;
     Color _disabledTint{0.62f, 0.6f, 0.72f, 1};
 

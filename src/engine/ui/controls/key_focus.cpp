@@ -4,13 +4,13 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/reflection/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/reflection/describe.h"
 
 REGISTER_TYPE(KeyFocus) {
     FIELD_AS("first", _first);
@@ -38,7 +38,8 @@ struct LastDevice {
 
 const FrameHook watchDevices(Phase::BeforeUpdate, 0, [] {
     bool& isPointer = Static<LastDevice>().isPointer;
-    if (HeldDirection() != Vec2(0) || Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel")) isPointer = false;
+    if (HeldDirection() != Vec2(0) || Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel"))
+        isPointer = false;
     if (std::ranges::any_of(Input::Pointers(), &Pointer::pressed)) isPointer = true;
 });
 
