@@ -16,6 +16,9 @@ class DailyQuestData : public Asset {
 public:
     static void Describe(TypeInfo<DailyQuestData>& type);
 
+    // The title as the player reads it, with the goal and the day's element, boss or area put in.
+    static std::string GetLocalization(const DailyQuestData& quest);
+
     int QuestId() const { return _questId; }
     EDailyQuestType QuestType() const { return _questType; }
     EArea StartsAppearingAtArea() const { return _startsAppearingAtArea; }
