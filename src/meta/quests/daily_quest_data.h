@@ -32,6 +32,7 @@ public:
     const std::vector<AreaElements>& ElementsByArea() const { return _elementsByArea; }
 
     Ref<CharacterSheet> GetBoss(int areaIndex) const { return _bosses.at(areaIndex); }
+    const std::vector<Ref<CharacterSheet>>& Bosses() const { return _bosses; }
     bool IsCompleteMissionsQuest() const { return _questType == EDailyQuestType::CompleteMission; }
     bool IsKillEnemiesQuest() const { return _questType == EDailyQuestType::KillEnemies; }
     bool IsBoss() const { return _mode == EGameMode::boss; }

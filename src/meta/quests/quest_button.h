@@ -51,6 +51,7 @@ public:
     Color MainQuestColor() const { return _mainQuestColor; }
     Ref<MainQuestData> GetMainQuestData() const { return _mainQuestData; }
     Ref<DailyQuestData> GetDailyQuestData() const { return _dailyQuestData; }
+    size_t LootDisplayCount() const { return _lootDisplays.size(); }
 
 private:
     void Prepare();

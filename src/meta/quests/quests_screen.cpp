@@ -26,6 +26,7 @@
 #include "progress/economy/reward.h"
 #include "progress/hub/collections_cache.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/refreshables/refresh_save.h"
 #include "progress/refreshables/refreshables_service.h"
 #include "progress/save/player_save.h"
 #include "run/messages.h"
@@ -287,11 +288,15 @@ void QuestsScreen::UpdateScreen(const Refreshable& refreshable) {
     if (refreshable.Id != _dailyQuestsId) return;
     CreateQuests();
     RefreshLocalization();
+    // The next tick is seconds away: the countdown starts over now.
+    const DateTime last = Save().Refreshables().GetLastSavedTimeOf(refreshable.Id);
+    UpdateTick(refreshable, RefreshablesService::NextRefreshPoint(last, refreshable) - DateTime::Now());
     ShowAllQuestsCompletedFeedback(_timerText);
 }
 
 void QuestsScreen::UpdateTick(const Refreshable& refreshable, TimeSpan left) {
-    if (refreshable.Id != _dailyQuestsId) return;
+    // Just before a refresh the time left is past; the refresh itself sets the countdown anew.
+    if (refreshable.Id != _dailyQuestsId || left < TimeSpan()) return;
     _timerText = RefreshablesService::Instance()->Format(_localizedRefreshesIn, left);
     _timer->SetText(_timerText);
     if (_currentQuestType == QuestType::Daily) ShowAllQuestsCompletedFeedback(_timerText);
