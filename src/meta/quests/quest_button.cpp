@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/tweens.h"
+#include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
@@ -255,6 +256,7 @@ void QuestButton::KillTweens(bool complete) {
 
 void QuestButton::PlayNotice(Ref<QuestButton> notice) {
     const Ref<SceneObject> object(notice->Owner());
+    if (const auto chime = notice->GetComponent<SoundSource>()) chime->Play();
     const auto group = notice->_canvasGroup;
     const auto rect = RectTransform::Of(*object);
     Sequence::Create(object)

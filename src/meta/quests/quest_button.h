@@ -37,7 +37,7 @@ public:
     void StopAnimating();
     void KillTweens(bool complete);
 
-    // Puts a copy of this row in place of a notice and lets it slide in and out, and then go.
+    // Lets a copy of the notice chime, slide in and out, and go.
     static void PlayNotice(Ref<QuestButton> notice);
 
     // The row, and where its first reward sits.

@@ -202,7 +202,7 @@ void QuestsScreen::OnClaim(Ref<QuestButton> row, Vec3 position) {
         const Ref<MainQuestData> quest = row->GetMainQuestData();
         MainQuestStats& lifetime = Save().GetMainQuestStats();
         const auto entry = lifetime.GetStatAt(quest);
-        if (!entry || entry->isClaimed || !lifetime.IsCompleted(quest, entry->index)) return CreateQuests();
+        if (!entry || entry->isClaimed || !lifetime.IsCompleted(quest, entry->index)) return;
         _resizer->SetResizeEveryFrame(true);
         row->AnimateClaim();
         reward = quest->QuestReward(entry->index);
@@ -212,7 +212,7 @@ void QuestsScreen::OnClaim(Ref<QuestButton> row, Vec3 position) {
         DailyQuestStats& day = Save().GetDailyQuestStats();
         const auto& today = day.TodayDailyQuest();
         const auto entry = std::ranges::find(today, quest->QuestId(), &DailyQuestClaimStats::questId);
-        if (entry == today.end() || entry->isClaimed || !day.IsCompleted(quest->QuestId())) return CreateQuests();
+        if (entry == today.end() || entry->isClaimed || !day.IsCompleted(quest->QuestId())) return;
         _resizer->SetResizeEveryFrame(true);
         row->AnimateClaim();
         reward = quest->QuestReward();
@@ -231,8 +231,10 @@ void QuestsScreen::OnClaim(Ref<QuestButton> row, Vec3 position) {
     if (reward.IsEmpty()) {
         Log::Error("REWARD CAN'T BE EMPTY!!!");
     } else {
-        _runesTooltip->Show(reward.HardCurrencyDrop.Value(), true, position);
+        // Granted first, so that the header counts up from what it showed to what the save holds.
+        const int runes = reward.HardCurrencyDrop.Value();
         GlobalStatsManager::ReceiveReward(reward);
+        _runesTooltip->Show(runes, true, position);
     }
     GlobalStatsManager::SaveGame();
     ShowAllQuestsCompletedFeedback(_timerText);

@@ -37,6 +37,9 @@ void RunesTooltip::Show(int value, bool showBalls, Vec3 position) {
     _bar.Stop();
     _runningAnimation = false;
     _showBalls = showBalls;
+    // The header goes back to what it showed before these runes, until they land.
+    _velmarRankDisplay->SetRunesText(GlobalStatsManager::GetPlayerSave().GetCurrencyValue(ECurrencyType::HardCurrency) -
+                                     value);
     _runesValueObject->SetPosition(position);
     _animation = StartRoutine(AnimationRoutine(value, 0, position));
     SetValue(value);

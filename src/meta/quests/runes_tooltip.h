@@ -15,7 +15,7 @@ class RunesTooltip : public Component {
 public:
     static void Describe(TypeInfo<RunesTooltip>& type);
 
-    // The runes must have been granted already; the header counts up to them. A new call starts over.
+    // The runes must have been granted already: the header counts up to what the save holds. A new call starts over.
     void Show(int value, bool showBalls, Vec3 position);
     void Hide();
 
