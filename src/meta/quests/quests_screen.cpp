@@ -218,9 +218,9 @@ void QuestsScreen::OnClaim(Ref<QuestButton> row, Vec3 position) {
         reward = quest->QuestReward();
         day.ClaimQuest(quest);
     }
-    const auto followed = std::ranges::find(_animatingRows, row, &AnimatingRow::row);
-    if (followed == _animatingRows.end()) {
-        _animatingRows.push_back({row, true, false});
+    const auto followed = std::ranges::find(_lastAnimatingButtons, row, &AnimatingRow::row);
+    if (followed == _lastAnimatingButtons.end()) {
+        _lastAnimatingButtons.push_back({row, true, false});
     } else {
         *followed = {row, true, false};
     }
@@ -252,10 +252,10 @@ void QuestsScreen::LateUpdate() {
 
 void QuestsScreen::FollowAnimatingRows() {
     MainQuestStats& lifetime = Save().GetMainQuestStats();
-    std::erase_if(_animatingRows, [&](AnimatingRow& followed) {
+    std::erase_if(_lastAnimatingButtons, [&](AnimatingRow& followed) {
         const Ref<QuestButton> row = followed.row;
         if (!row) return true;
-        if (followed.lastClaiming && !row->Claiming()) {
+        if (followed._lastClaiming && !row->Claiming()) {
             const auto entry = row->GetQuestType() == QuestType::Main ? lifetime.GetStatAt(row->GetMainQuestData())
                                                                        : nullptr;
             if (!entry || entry->isIndexMaxedOut()) {
@@ -265,21 +265,21 @@ void QuestsScreen::FollowAnimatingRows() {
             row->SetAppearing(true);
             row->SetQuest(row->GetMainQuestData(), QuestType::Main, false);
             row->AnimateNew();
-        } else if (followed.lastAppearing && !row->Appearing()) {
+        } else if (followed._lastAppearing && !row->Appearing()) {
             _resizer->ResizeNow();
             return true;
         }
-        followed.lastClaiming = row->Claiming();
-        followed.lastAppearing = row->Appearing();
+        followed._lastClaiming = row->Claiming();
+        followed._lastAppearing = row->Appearing();
         return false;
     });
 }
 
 void QuestsScreen::StopAnimatingRows() {
-    for (const AnimatingRow& followed : _animatingRows) {
+    for (const AnimatingRow& followed : _lastAnimatingButtons) {
         if (followed.row) followed.row->StopAnimating();
     }
-    _animatingRows.clear();
+    _lastAnimatingButtons.clear();
 }
 
 void QuestsScreen::NavigateToNextQuestToBeClaimed(bool) { _scrollBar->SetValue(1); }

@@ -57,8 +57,8 @@ private:
     // A claimed row that is still folding away or opening on its next step.
     struct AnimatingRow {
         Ref<QuestButton> row;
-        bool lastClaiming = false;
-        bool lastAppearing = false;
+        bool _lastClaiming = false;
+        bool _lastAppearing = false;
     };
 
     void OnCreate() override;
@@ -102,6 +102,6 @@ private:
     ConditionalEventsCollection _validator;
     std::string _timerText;
     // Every claimed row is followed, so that one claimed while another still folds reopens on its next step too.
-    std::vector<AnimatingRow> _animatingRows;
+    std::vector<AnimatingRow> _lastAnimatingButtons;
     Vec3 _lastScale{1, 1, 1};
 };

@@ -106,11 +106,12 @@ Routine RunesTooltip::BarRoutine(int gained) {
     _velmarRankDisplay->OpenCurrency(ECurrencyType::HardCurrency);
     ActivateBall(0.2f, 1);
     co_await Seconds(0.25f);
+    // The fill's rise rings once through the whole count: started at every rune, it would only buzz.
+    if (left > 0) StringSoundExtension::Play(Sound::Instance()->BarFill);
     while (left > 0) {
         ++counted;
         --left;
         _velmarRankDisplay->SetRunesText(counted);
-        StringSoundExtension::Play(Sound::Instance()->BarFill);
         ActivateBall(0.2f, 1);
         co_await Seconds(0.01f);
     }
