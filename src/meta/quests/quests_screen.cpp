@@ -86,9 +86,9 @@ void QuestsScreen::OnStart() {
     _closePopupButton->OnClick().AddListener(Bind(this, &QuestsScreen::ClosePopup));
     for (const auto& tab : {_dailyQuestSelectionButton, _mainQuestSelectionButton})
         tab->OnClickQuestType().Register(Bind(this, &QuestsScreen::OnCurrentQuestTypeChanged));
-    // The screen opens on the daily quests, and their tab stays chosen.
-    _dailyQuestSelectionButton->SelectButton(true);
-    TintBorders();
+    // The screen opens on the daily quests, whose tab the template shows chosen; no click sounds for it.
+    _dailyQuestSelectionButton->GetToggle()->SetOnSilently(true);
+    OnCurrentQuestTypeChanged(QuestType::Daily);
     _helpPopup->SetActive(false);
     RefreshLocalization();
 }
