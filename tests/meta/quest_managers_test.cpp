@@ -5,6 +5,7 @@
 
 #include "combat/damage/element.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/daily_quests_manager.h"
@@ -141,6 +142,28 @@ TEST_F(QuestManagers, ADailyQuestIsAnnouncedOnceADay) {
     Run(4);
     EXPECT_EQ(Notices(), 0);
     EXPECT_EQ(Lifetime().DailyQuestsCompleted().Value(), 1);
+}
+
+TEST_F(QuestManagers, NoticesDoneAtOnceSlideInOneAfterAnother) {
+    SetDay(0);
+    MakeDaily();
+    const auto main = MakeMain();
+    Hub::UnlockStages(9);
+    main->UnlockMainQuests();
+    // A won run: a story mission, and its first daily claim for the main quest.
+    Day().CompletedStoryMissions().SetValue(DailyData().front()->Amount());
+    Day().BountyCollected().SetValue(DailyData().at(1)->Amount());
+    Lifetime().DailyQuestsCompleted().SetValue(1);
+    std::set<std::string> titles;
+    for (int turn = 0; turn < 3; ++turn) {
+        Run(turn == 0 ? 0.6f : 3.2f);
+        const auto shown = FindObjects("Area/Notice(Clone)/Body/Title");
+        ASSERT_EQ(shown.size(), 1u) << turn;
+        titles.insert(shown.front()->GetComponent<Label>()->Text());
+    }
+    EXPECT_EQ(titles.size(), 3u);
+    Run(3.5f);
+    EXPECT_EQ(Notices(), 0);
 }
 
 TEST_F(QuestManagers, AMainQuestIsAnnouncedOnceAndClaimedStepByStepToItsEnd) {

@@ -190,6 +190,8 @@ Routine DailyQuestsManager::NotificationQueueController() {
 }
 
 Routine DailyQuestsManager::ShowNotification(int index) {
+    // One at a time, whichever quests they announce: a second one would slide in over the first and hide it.
+    while (QuestButton::IsNoticeShowing()) co_await NextFrame();
     _isStartingNotice = false;
     const Ref<QuestButton> notice = Instantiate(_questNotification, _questNotification->Owner().Parent());
     notice->SetQuest(_dailyQuests.at(index), QuestType::Daily, true);

@@ -140,6 +140,7 @@ Routine MainQuestsManager::NotificationQueueController() {
 
 Routine MainQuestsManager::ShowNotification(Ref<MainQuestData> quest) {
     Lifetime().SetHasBeenShown(quest, true);
+    while (QuestButton::IsNoticeShowing()) co_await NextFrame();
     _isStartingNotice = false;
     const Ref<QuestButton> notice = Instantiate(_questNotification, _questNotification->Owner().Parent());
     notice->SetQuest(quest, QuestType::Main, true);

@@ -6,6 +6,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
 #include "engine/text/format.h"
@@ -41,6 +42,10 @@ constexpr float UnfoldSeconds = 0.35f;
 // The notice's way down from above the screen and back.
 constexpr float NoticeShownY = -14.2f;
 constexpr float NoticeHiddenY = 100;
+
+struct NoticesShown {
+    std::vector<Ref<SceneObject>> copies;
+};
 
 }  // namespace
 
@@ -254,8 +259,15 @@ void QuestButton::KillTweens(bool complete) {
 
 // Notices
 
+bool QuestButton::IsNoticeShowing() {
+    auto& copies = Static<NoticesShown>().copies;
+    std::erase_if(copies, [](const Ref<SceneObject>& copy) { return !copy; });
+    return !copies.empty();
+}
+
 void QuestButton::PlayNotice(Ref<QuestButton> notice) {
     const Ref<SceneObject> object(notice->Owner());
+    Static<NoticesShown>().copies.push_back(object);
     if (const auto chime = notice->GetComponent<SoundSource>()) chime->Play();
     const auto group = notice->_canvasGroup;
     const auto rect = RectTransform::Of(*object);

@@ -39,6 +39,8 @@ public:
 
     // Lets a copy of the notice chime, slide in and out, and go.
     static void PlayNotice(Ref<QuestButton> notice);
+    // Whether a notice of either kind of quest is on screen. They all slide to one place, so the next one waits.
+    static bool IsNoticeShowing();
 
     // The row, and where its first reward sits.
     IEventRegister<Ref<QuestButton>, Vec3>& OnClaim() { return _onClaim; }
