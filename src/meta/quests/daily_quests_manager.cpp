@@ -1,6 +1,7 @@
 #include "meta/quests/daily_quests_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "combat/damage/element.h"
 #include "engine/core/log.h"
@@ -103,6 +104,8 @@ void DailyQuestsManager::SetUpDailyQuests() {
     for (int last = static_cast<int>(_dailyQuests.size()) - 1; last > 0; --last)
         std::swap(_dailyQuests[last], _dailyQuests[random.Range(0, last + 1)]);
 
+    if (_dailyQuests.size() < DailyQuestStats::QUESTS_PER_DAY)
+        throw std::out_of_range("Too few daily quests open at this area to fill a day");
     const std::vector<Ref<DailyQuestData>> todays(_dailyQuests.begin(),
                                                   _dailyQuests.begin() + DailyQuestStats::QUESTS_PER_DAY);
     day.SetTodaysDailyQuest(todays);
