@@ -16,6 +16,9 @@ class DailyQuestData : public Asset {
 public:
     static void Describe(TypeInfo<DailyQuestData>& type);
 
+    // The title as the player reads it, with the goal and the day's element, boss or area put in.
+    static std::string GetLocalization(const DailyQuestData& quest);
+
     int QuestId() const { return _questId; }
     EDailyQuestType QuestType() const { return _questType; }
     EArea StartsAppearingAtArea() const { return _startsAppearingAtArea; }
@@ -29,6 +32,7 @@ public:
     const std::vector<AreaElements>& ElementsByArea() const { return _elementsByArea; }
 
     Ref<CharacterSheet> GetBoss(int areaIndex) const { return _bosses.at(areaIndex); }
+    const std::vector<Ref<CharacterSheet>>& Bosses() const { return _bosses; }
     bool IsCompleteMissionsQuest() const { return _questType == EDailyQuestType::CompleteMission; }
     bool IsKillEnemiesQuest() const { return _questType == EDailyQuestType::KillEnemies; }
     bool IsBoss() const { return _mode == EGameMode::boss; }

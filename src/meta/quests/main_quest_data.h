@@ -14,6 +14,9 @@ class MainQuestData : public Asset {
 public:
     static void Describe(TypeInfo<MainQuestData>& type);
 
+    // The title of the quest's current step as the player reads it.
+    static std::string GetLocalization(Ref<MainQuestData> quest);
+
     int Id() const { return _id; }
     EDailyQuestType QuestType() const { return _questType; }
     EArea StartsAppearingAtArea() const { return _startsAppearingAtArea; }

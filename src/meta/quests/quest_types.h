@@ -10,3 +10,6 @@ NAMED_ENUM(EDailyQuestType, CompleteMission, KillEnemies, UpgradeWeaponTrait, Op
 
 // Whose deaths a KillEnemies quest counts.
 NAMED_ENUM(EnemyType, Any, Grebble, Fendrel);
+
+// The two tabs of the quests screen, and the two kinds of row.
+NAMED_ENUM(QuestType, Daily, Main);

@@ -135,7 +135,10 @@ void GlobalStatsManager::ExecuteSaveInitializer() {
     CalculatePowerLevel();
     // Only now: a listener could not read a save that has yet to be repaired.
     OnChanceVelmarOrCurrencies().Invoke();
+    Hub().onSaveInstalled.Trigger();
 }
+
+IEventRegister<>& GlobalStatsManager::OnSaveInstalled() { return Hub().onSaveInstalled; }
 
 void GlobalStatsManager::SaveGame() { SaveLocalGame(); }
 

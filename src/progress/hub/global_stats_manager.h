@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "events/event_register.h"
 #include "progress/economy/economy_types.h"
 #include "progress/helpers/wired_events.h"
 #include "progress/stages/stage_types.h"
@@ -63,6 +64,8 @@ public:
     static void GenerateNewSaveData();
     // Repairs the loaded save, applies its settings and prepares the patrol offers.
     static void ExecuteSaveInitializer();
+    // Raised at the end of ExecuteSaveInitializer: a save has come into use, at sign-in or in place of another.
+    static IEventRegister<>& OnSaveInstalled();
 
     // Writes the file and the cloud slot. A failure is logged as an error and leaves the previous file whole.
     static void SaveGame();

@@ -7,6 +7,7 @@
 
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/ref.h"
+#include "events/event_slot.h"
 #include "events/states/number_states.h"
 #include "progress/helpers/wired_events.h"
 #include "progress/hub/global_stats_manager.h"
@@ -36,6 +37,7 @@ struct GlobalStatsManager::State {
     Ref<PowerLevelBalance> powerLevelBalance;
     LongState powerLevel;
     WiredEventVoid onChanceVelmarOrCurrencies;
+    EventSlot<> onSaveInstalled;
     std::shared_ptr<PatrolInstanceList> patrols;
 
     int selectedAreaIndex = 0;

@@ -9,6 +9,7 @@
 #include "events/references/reference_holder.h"
 #include "meta/market/market_screen_manager.h"
 #include "meta/quests/daily_quest_stats.h"
+#include "meta/quests/quests_screen.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/refreshables/refresh_save.h"
 #include "progress/save/player_save.h"
@@ -94,7 +95,8 @@ void RefreshablesService::Renew(const Refreshable& refreshable, bool reset) {
         // A stock renewed before the player's eyes is no news.
         if (!MarketScreenManager::IsOpened()) save.GetMiscSaveInfo().HasViewedMarket = false;
     } else if (refreshable.Id == _dailyQuestsId) {
-        save.GetDailyQuestStats().Unview();
+        // The new quests come in before the player's eyes.
+        if (!QuestsScreen::IsOpened()) save.GetDailyQuestStats().Unview();
     }
 
     if (reset) {

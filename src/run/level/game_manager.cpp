@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/main_quest_stats.h"
+#include "meta/quests/main_quests_manager.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
 #include "progress/stages/stage_data.h"
@@ -57,6 +58,7 @@ Routine GameManager::VictorySequence() {
     // A chest that was already spilling may have been in one of its pauses during the first sweep.
     PickAllLoot();
     ComputeCompleteMissionsDailyQuests();
+    if (const auto quests = MainQuestsManager::Instance()) quests->UnlockMainQuests();
     // The reveal of the Quorin that was just picked up plays out first.
     for (float waited = 0; _quorinUnlockAnimation && _quorinUnlockAnimation->IsActive() && waited < 6; waited += 0.1f) {
         co_await Seconds(0.1f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/message_router.h"
 #include "engine/reflection/describe.h"
+#include "meta/quests/main_quests_manager.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "shell/menu/main_screen_manager.h"
 #include "shell/menu/menu_screen_base.h"
@@ -35,6 +36,10 @@ void MainMenuManager::OnCreate() {
     options->OnHorizontalPaddingChanged().Register(Bind(this, &MainMenuManager::OnPaddingChanging));
     options->OnVerticalPaddingChanged().Register(Bind(this, &MainMenuManager::OnPaddingChanging));
     options->OnSliderPointerUp().Register(Bind(this, &MainMenuManager::OnSliderPointerUp));
+}
+
+void MainMenuManager::OnStart() {
+    if (const auto quests = MainQuestsManager::Instance()) quests->UnlockMainQuests();
 }
 
 void MainMenuManager::OnDestroy() { ServiceRegistry::Reset(); }

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     void OnChanceScreen(const MessageTypes::ChangeScreen& change);

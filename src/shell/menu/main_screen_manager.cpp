@@ -11,6 +11,7 @@
 #include "meta/badges/notificatio_controller.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/main_quest_stats.h"
+#include "meta/quests/main_quests_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/runtime_quorin.h"
@@ -195,6 +196,7 @@ Routine MainScreenManager::AnimateDailyQuestsButton() {
     Save().GetDailyQuestStats().Animate();
     _dailyQuestNotification->TurnOn(false, true);
     co_await Seconds(PauseAfterUnlock);
+    if (const auto quests = MainQuestsManager::Instance()) quests->CheckMainQuestCompletion();
 }
 
 Routine MainScreenManager::AnimateButton(Ref<Button> button, Ref<SceneObject> pivot) {
