@@ -1,5 +1,4 @@
-// The commands that open the menu's side screens as the world map and the onboarding will, and start the run that
-// the pregame screen would start.
+// The commands that open the menu's screens as the world map, the codex and the onboarding will.
 #include "drive/driver.h"
 #include "engine/core/message_router.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +9,6 @@
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/save/area_unlock_save_list.h"
 #include "progress/save/player_save.h"
-#include "run/loading/global_loading_manager.h"
 #include "run/messages.h"
 
 namespace {
@@ -51,9 +49,4 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
     }
 });
 
-const DriveCommand playSelected("play selected", [](Driver&, Arguments&) {
-    const auto stage = GlobalStatsManager::SelectedStage();
-    if (!stage) throw CommandFailed("no stage is selected");
-    GlobalLoadingManager::Instance()->GoToGameplay(stage);
-});
 }  // namespace

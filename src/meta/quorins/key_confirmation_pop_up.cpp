@@ -2,17 +2,28 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"
+#include "engine/graphics/sprite.h"
+#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/currency_sheet.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/save/player_save.h"
+
+namespace {
+constexpr Color ShortColor{1, 0.353f, 0.31f, 1};
+}
 
 REGISTER_TYPE(KeyConfirmationPopUp) {
     FIELD(_currencySheet);
     FIELD(_animator);
     FIELD(_playButton);
     FIELD(_closePopUp);
+    FIELD(_costIcon);
+    FIELD(_costText);
     METHOD(Open);
 }
 
@@ -30,8 +41,13 @@ void KeyConfirmationPopUp::Open() {
     const auto dungeon = GlobalStatsManager::SelectedQuorinDungeon();
     Owner().SetActive(true);
     _animator->Play("Show");
-    // The cost against the balance is drawn by the recipe row of the crafting screens once they exist.
     _isPaying = dungeon && GlobalStatsManager::HasEnoughCurrency(ECurrencyType::KeyCurrency, dungeon->KeyCost());
+    if (_costIcon && _currencySheet) _costIcon->SetSprite(_currencySheet->Icon());
+    if (_costText && dungeon) {
+        const int balance = GlobalStatsManager::GetPlayerSave().GetCurrencyValue(ECurrencyType::KeyCurrency);
+        _costText->SetText(Format("{0}/{1}", balance, dungeon->KeyCost()));
+        _costText->SetColor(_isPaying ? Color::White : ShortColor);
+    }
     _playButton->SetInteractable(_isPaying);
 }
 
