@@ -96,10 +96,10 @@ TEST_F(QuorinScreens, AVelmarDifficultyShowsTheVelmarDungeonsAndWhatIsOwned) {
 }
 
 TEST_F(QuorinScreens, TheKeysArePaidOncePerPlayAndNeverBelowZero) {
-    const auto popup = Instantiate(Resources::LoadTemplate("menu/key_popup"))->GetComponent<KeyConfirmationPopUp>();
+    const auto popup = FindComponent<KeyConfirmationPopUp>(Search::IncludeInactive);
     int plays = 0;
     popup->OnPlay().Register([&plays] { ++plays; });
-    const auto play = popup->Owner().Find("Window/Play")->GetComponent<Button>();
+    const auto play = popup->Owner().Find("Window/Pay")->GetComponent<Button>();
 
     // The Hard planet dungeon costs both keys.
     GlobalStatsManager::CreateNewQuorinDungeon(Resources::Load<QuorinDungeonData>("Dungeons/Planet/Hard"));

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "meta/allegiance/allegiance_bar_tooltip.h"
 #include "meta/badges/notificatio_controller.h"
+#include "meta/crafting/gundex_screen_manager.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quorins/quorin_upgrade_animation_event.h"
 #include "platform/services/global_analytics_manager.h"
@@ -49,6 +50,7 @@ REGISTER_TYPE(QuorinInfoScreenManager) {
     FIELD(_closePopupButton);
     FIELD(_upgradeAnimation);
     FIELD(animationEvent);
+    FIELD(_gundexScreen);
     FIELD(_allegianceBarTooltip);
 }
 
@@ -146,7 +148,11 @@ void QuorinInfoScreenManager::OnUpgradeButtonPressed() {
     const int granted = GlobalStatsManager::QuorinUpAllegiance(rankBefore);
     GlobalAnalyticsManager::QuorinRankUpgrade(Format("{0}", quorin.QuorinId()), rankBefore,
                                               GlobalStatsManager::GetNextLockedLevel(0));
-    // The codex is drawn again when the player goes back to it, on its Quorin tab.
+    // The codex is to show its Quorins again, under the Quorin tab, when the player goes back to it.
+    if (_gundexScreen) {
+        _gundexScreen->UpdateTabs(true);
+        _gundexScreen->UpdateQuorinGridElements();
+    }
     _allegianceBarTooltip->Show(granted, true, 0);
 
     quorin.RanKUp();

@@ -6,6 +6,7 @@
 #include "shell/menu/menu_screen_base.h"
 
 class AllegianceBarTooltip;
+class GundexScreenManager;
 class Animator;
 class Button;
 class Image;
@@ -70,6 +71,7 @@ private:
     Ref<Button> _closePopupButton;
     float _upgradeAnimation = 0.5f;
     Ref<QuorinUpgradeAnimationEvent> animationEvent;
+    Ref<GundexScreenManager> _gundexScreen;
     Ref<AllegianceBarTooltip> _allegianceBarTooltip;
 
     EMenuScreen _returnTo = EMenuScreen::gundex;

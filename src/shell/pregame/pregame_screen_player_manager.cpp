@@ -242,7 +242,7 @@ void PregameScreenPlayerManager::UpdateLoadoutInfo() {
     for (int i = 0; i < std::ssize(_quorinLoadoutSelectionElements) && i < LoadoutSlots; ++i) {
         auto quorin = save.GetQuorinLoadout(shown, i);
         if (quorin && !quorin->IsUnlocked()) quorin = nullptr;
-        _quorinLoadoutSelectionElements[i]->UpdateDisplay(quorin, i == 0, false, 0);
+        _quorinLoadoutSelectionElements[i]->UpdateDisplayOnPreGame(quorin, i, i == 0, false, 0);
     }
     UpdateCharacterPreGameNotification(shown);
     UpdateLevelInfo();
