@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
+#include "engine/graphics/sprite.h"
 #include "engine/core/json.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -81,6 +82,7 @@ TEST_F(QuorinScreens, AVelmarDifficultyShowsTheVelmarDungeonsAndWhatIsOwned) {
     Save().SetDifficulty(3);
     Play("open dungeons\nuntil shown Row/Planet");
     EXPECT_EQ(Text("Row/Planet/Title"), "Mossy Burrow (Velmar)");
+    EXPECT_EQ(FindObject("Header/Difficulty/Icon")->GetComponent<Image>()->GetSprite()->Name(), "Velmar2");
     EXPECT_EQ(Text("Row/Planet/Floors"), "13 floors");
     // Its Quorin is owned: the card lists the rest of the prize.
     EXPECT_TRUE(IsShown("Planet/Scene/Owned"));

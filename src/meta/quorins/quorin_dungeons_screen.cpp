@@ -4,7 +4,9 @@
 #include "engine/core/message_router.h"
 #include "engine/core/statics.h"
 #include "engine/reflection/describe.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/event_validator.h"
 #include "meta/quorins/quorin_dungeon_button.h"
@@ -21,6 +23,7 @@ REGISTER_TYPE(QuorinDungeonsScreen) {
     FIELD(_hardDungeons);
     FIELD(_velmarDungeons);
     FIELD(_difficultyText);
+    FIELD(_difficultyIcon);
     FIELD(_closeButton);
     FIELD(_helpButton);
     FIELD(_helpPopupAnimator);
@@ -51,7 +54,9 @@ const std::vector<Ref<QuorinDungeonData>>& QuorinDungeonsScreen::DungeonsOfBaseD
 void QuorinDungeonsScreen::OnEnable() {
     _helpButton->OnClick().AddListener(Bind(this, &QuorinDungeonsScreen::OpenHelp));
     _closeButton->OnClick().AddListener(Bind(this, &QuorinDungeonsScreen::Close));
-    RichTextExtentions::SetLocalizedText(_difficultyText, DifficultyData::Instance()->GetBaseDifficulty().LocalizationKey());
+    const DifficultySettings& difficulty = DifficultyData::Instance()->GetBaseDifficulty();
+    RichTextExtentions::SetLocalizedText(_difficultyText, difficulty.LocalizationKey());
+    if (_difficultyIcon && difficulty.Icon()) _difficultyIcon->SetSprite(difficulty.Icon());
 
     const auto& dungeons = DungeonsOfBaseDifficulty();
     for (int i = 0; i < std::ssize(_quorinDungeonButtons); ++i) {

@@ -7,6 +7,7 @@
 
 class Animator;
 class Button;
+class Image;
 class Label;
 class QuorinDungeonButton;
 class QuorinDungeonData;
@@ -43,6 +44,7 @@ private:
     std::vector<Ref<QuorinDungeonData>> _hardDungeons;
     std::vector<Ref<QuorinDungeonData>> _velmarDungeons;  // For both Velmar difficulties.
     Ref<Label> _difficultyText;
+    Ref<Image> _difficultyIcon;  // Beside the text, the difficulty's own sign.
     Ref<Button> _closeButton;
     Ref<Button> _helpButton;
     Ref<Animator> _helpPopupAnimator;
