@@ -5,6 +5,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
 #include "meta/patrols/patrol_button.h"
+#include "meta/market/refresh_widget.h"
 #include "meta/patrols/patrol_instance_list.h"
 #include "progress/audio/sound.h"
 #include "progress/hub/global_stats_manager.h"
@@ -16,6 +17,7 @@ REGISTER_TYPE(PatrolsScreen) {
     FIELD(_backButton);
     FIELD(_closeButton);
     FIELD(_closePopupButton);
+    FIELD(_refreshWidget);
     FIELD(_helpButton);
     FIELD(_helpPopup);
     FIELD(_allPatrolButtons);

@@ -8,6 +8,7 @@
 
 class Button;
 class PatrolButton;
+class RefreshWidget;
 struct PatrolInstanceData;
 struct Refreshable;
 
@@ -43,6 +44,7 @@ private:
     Ref<Button> _backButton;
     Ref<Button> _closeButton;
     Ref<Button> _closePopupButton;
+    Ref<RefreshWidget> _refreshWidget;  // Set up in the template.
     Ref<Button> _helpButton;
     Ref<SceneObject> _helpPopup;
     std::vector<Ref<PatrolButton>> _allPatrolButtons;  // Six offers and the repeatable one.

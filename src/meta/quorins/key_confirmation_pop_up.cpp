@@ -2,28 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"
-#include "engine/graphics/sprite.h"
-#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "meta/crafting/recipe_display.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/currency_sheet.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
-#include "progress/save/player_save.h"
-
-namespace {
-constexpr Color ShortColor{1, 0.353f, 0.31f, 1};
-}
 
 REGISTER_TYPE(KeyConfirmationPopUp) {
     FIELD(_currencySheet);
     FIELD(_animator);
     FIELD(_playButton);
     FIELD(_closePopUp);
-    FIELD(_costIcon);
-    FIELD(_costText);
+    FIELD(_recipeDisplayManager);
     METHOD(Open);
 }
 
@@ -42,12 +33,7 @@ void KeyConfirmationPopUp::Open() {
     Owner().SetActive(true);
     _animator->Play("Show");
     _isPaying = dungeon && GlobalStatsManager::HasEnoughCurrency(ECurrencyType::KeyCurrency, dungeon->KeyCost());
-    if (_costIcon && _currencySheet) _costIcon->SetSprite(_currencySheet->Icon());
-    if (_costText && dungeon) {
-        const int balance = GlobalStatsManager::GetPlayerSave().GetCurrencyValue(ECurrencyType::KeyCurrency);
-        _costText->SetText(Format("{0}/{1}", balance, dungeon->KeyCost()));
-        _costText->SetColor(_isPaying ? Color::White : ShortColor);
-    }
+    if (dungeon) _recipeDisplayManager->UpdateCurrencyDisplay(_currencySheet, dungeon->KeyCost());
     _playButton->SetInteractable(_isPaying);
 }
 

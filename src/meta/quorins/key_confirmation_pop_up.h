@@ -6,8 +6,7 @@
 class Animator;
 class Button;
 class CurrencySheet;
-class Image;
-class Label;
+class RecipeDisplayManager;
 
 // Asks, on the pregame screen, to pay the selected Quorin dungeon's keys. Play starts the run and pays.
 class KeyConfirmationPopUp : public Component {
@@ -28,9 +27,7 @@ private:
     Ref<Animator> _animator;
     Ref<Button> _playButton;
     Ref<Button> _closePopUp;
-    // The balance against the cost, until the crafting screens' recipe row can draw it.
-    Ref<Image> _costIcon;
-    Ref<Label> _costText;
+    Ref<RecipeDisplayManager> _recipeDisplayManager;
 
     EventSlot<> _onPlay;
     bool _isPaying = false;  // Between Open and the one press of Play that pays.
