@@ -10,11 +10,13 @@
 #include "drive/screen_reader.h"
 #include "enemies/evasions/evasion_controller.h"
 #include "engine/core/time.h"
+#include "engine/flowchart/dialogue_panel.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "progress/stages/stage_data.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/end/end_game_scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "run/hud/game_ui_manager.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -127,7 +129,7 @@ bool FightBot::AnswerScreen(bool isHeldUp) {
 
     const Ref<SceneObject> choice = FirstPopupChoice();
     if (std::exchange(_answering, choice) != choice) _progressAt = _answeredAt = _clock;
-    if (!choice) return false;
+    if (!choice) return ReadDialogue();
     _doing = "answering " + choice->Path();
     _hands.LetGo();
     if (_clock - _answeredAt < ReadingTime) return true;
@@ -135,6 +137,23 @@ bool FightBot::AnswerScreen(bool isHeldUp) {
     _answeredAt = _clock;
     if (_hands.Device() == EDevice::touch) {
         Stroke(_driver, ScreenReader::CenterOf(*choice));
+    } else {
+        _hands.Submit();
+    }
+    return true;
+}
+
+// A line of a story scene goes on with a tap anywhere, or the submit key.
+bool FightBot::ReadDialogue() {
+    constexpr float ReadingTime = 0.6f;
+    const Ref<DialoguePanel> line = DialoguePanel::Active();
+    if (!line) return false;
+    _doing = "reading a dialogue";
+    _hands.LetGo();
+    if (_clock - _answeredAt < ReadingTime) return true;
+    _progressAt = _answeredAt = _clock;
+    if (_hands.Device() == EDevice::touch) {
+        Stroke(_driver, ScreenReader::CenterOf(line->Box()->Owner()));
     } else {
         _hands.Submit();
     }
