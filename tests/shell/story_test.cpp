@@ -31,6 +31,7 @@ constexpr const char* Chat = R"({"children": [{"name": "Flowchart", "components"
 class Cutscenes : public RunTest {
 protected:
     Cutscenes() {
+        tellsStory = true;
         WriteChat("chat", "");
         WriteChat("later", R"("_saveType": "afterLevelEnd", )");
         WriteChat("farewell", "");

@@ -51,4 +51,5 @@ private:
     HoldToSkip _skip;
     int _lastSubtitle = -1;
     bool _skipped = false;
+    bool _startedMusic = false;
 };

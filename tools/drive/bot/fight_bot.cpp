@@ -98,7 +98,7 @@ void FightBot::Act() {
     const float health = std::max(0.f, player.Stats()->CurrentHealth());
     _harm += std::max(0.f, std::exchange(_health, health) - health);
     const bool isHeldUp = player.Stats()->Dead() || Time::Scale() == 0 || !player.CanMove.Free();
-    if (AnswerScreen(isHeldUp)) return;
+    if (ReadDialogue() || AnswerScreen(isHeldUp)) return;
     if (player.Stats()->Dead()) return _hands.LetGo();
 
     const Vec2 position = player.Owner().Position2D();
@@ -129,7 +129,7 @@ bool FightBot::AnswerScreen(bool isHeldUp) {
 
     const Ref<SceneObject> choice = FirstPopupChoice();
     if (std::exchange(_answering, choice) != choice) _progressAt = _answeredAt = _clock;
-    if (!choice) return ReadDialogue();
+    if (!choice) return false;
     _doing = "answering " + choice->Path();
     _hands.LetGo();
     if (_clock - _answeredAt < ReadingTime) return true;
@@ -146,10 +146,13 @@ bool FightBot::AnswerScreen(bool isHeldUp) {
 // A line of a story scene goes on with a tap anywhere, or the submit key.
 bool FightBot::ReadDialogue() {
     constexpr float ReadingTime = 0.6f;
-    const Ref<DialoguePanel> line = DialoguePanel::Active();
-    if (!line) return false;
+    // The box takes touches until it has faded away.
+    const Ref<DialoguePanel> box = FindComponent<DialoguePanel>();
+    if (!box) return false;
     _doing = "reading a dialogue";
     _hands.LetGo();
+    const Ref<DialoguePanel> line = DialoguePanel::Active();
+    if (!line) return true;
     if (_clock - _answeredAt < ReadingTime) return true;
     _progressAt = _answeredAt = _clock;
     if (_hands.Device() == EDevice::touch) {
