@@ -14,6 +14,8 @@
 #include "run/level/section_manager.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/portal/portal_controller.h"
+#include "shell/story/cutscene_trigger.h"
+#include "shell/story/dialog_background.h"
 #include "support/game_test.h"
 
 // A GameTest that plays in the real gameplay scene. Its short cuts cheat, to reach a moment of a run quickly.
@@ -51,7 +53,18 @@ protected:
     void AwaitRun() {
         ASSERT_TRUE(RunUntil([] { return !GlobalLoadingManager::Instance()->IsLoading(); }));
         ASSERT_TRUE(GameplaySceneInitializer::Instance());
+        if (!tellsStory) SkipOpeningScene();
     }
+    // As a player does who has seen it: the stage's first section may open with a story scene.
+    void SkipOpeningScene() {
+        Step(2);
+        if (!CutsceneTrigger::Current()) return;
+        ASSERT_TRUE(RunUntil([] { return DialogBackground::ActiveItem() && DialogBackground::ActiveItem()->IsLetterboxEnabled(); }, 2));
+        DialogBackground::ActiveItem()->OnSkip();
+        Step();
+    }
+    // Off, the first section's story scene is skipped as soon as the run is there.
+    bool tellsStory = false;
 
     static LevelManager& Level() { return *LevelManager::Instance(); }
     static CharacterDataController& Player() { return *GameplaySceneInitializer::Instance()->PlayerData(); }

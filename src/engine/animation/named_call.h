@@ -20,6 +20,7 @@ public:
     NamedCall(const std::string& name, const Json& with, Reader& reader);
 
     const Type* Receiver() const { return _receiver; }
+    const MethodInfo* Method() const { return _method; }
     void Invoke(Object& receiver) const;
 
 private:

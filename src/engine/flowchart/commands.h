@@ -46,6 +46,8 @@ public:
     static void Describe(TypeInfo<Call>& type);
     // Reports a call that makes no sense while its file is read.
     void OnAfterRead() { Resolve(); }
+    // As content writes it: "Type.Method".
+    const std::string& CallName() const { return _call; }
 
 private:
     void OnEnter() override;

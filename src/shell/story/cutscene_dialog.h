@@ -17,6 +17,7 @@ public:
     // Subscribed to each flowchart's end.
     void EndCutscene();
     int Index() const { return index; }
+    const std::vector<Ref<SceneObject>>& CutscenePrefabs() const { return _cutscenePrefab; }
 
     WiredEvent<> OnStartDialog;
     WiredEvent<> OnEndDialog;

@@ -28,12 +28,10 @@ REGISTER_TYPE(CutsceneSubtitles) {
     METHOD(End);
 }
 
-void CutsceneSubtitles::OnStart() {
-    MusicManager::Instance().PlayMusic(_music);
-    SetText(_currentSubtitle);
-}
+void CutsceneSubtitles::OnStart() { SetText(_currentSubtitle); }
 
 void CutsceneSubtitles::Update() {
+    if (!std::exchange(_startedMusic, true)) MusicManager::Instance().PlayMusic(_music);
     if (_currentSubtitle != _lastSubtitle) SetText(_lastSubtitle = _currentSubtitle);
     if (!_skipped) UpdateSkip();
 }

@@ -28,6 +28,10 @@ public:
     void SetText(int index);
     void End();
 
+    CutsceneType Type() const { return _type; }
+    Ref<StageData> StageToPlay() const { return _stageToPlay; }
+    const std::vector<std::string>& SubtitleKeys() const { return _subtitleKeys; }
+
 private:
     void OnStart() override;
     void Update() override;
@@ -47,4 +51,5 @@ private:
     HoldToSkip _skip;
     int _lastSubtitle = -1;
     bool _skipped = false;
+    bool _startedMusic = false;
 };

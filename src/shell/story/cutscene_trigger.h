@@ -30,6 +30,8 @@ public:
     ECutsceneTriggerType Trigger() const { return _trigger; }
     bool IsArea() const { return _trigger == ECutsceneTriggerType::area; }
     Ref<CutsceneFlowchart> FlowchartInstance() const { return _flowchartInstance; }
+    Ref<SceneObject> CutscenePrefab() const { return _cutscenePrefab; }
+    Ref<SectionManager> MySection() const { return _mySection; }
     const std::string& SaveKey() const { return _saveKey; }
 
     // The flowchart that plays, which raises OnCustsceneEnd when it is over; empty when nothing plays. A call while

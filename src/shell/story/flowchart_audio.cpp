@@ -14,9 +14,9 @@ REGISTER_TYPE(AudioEventCommand) {
 
 AudioEventCommand::Lookup& AudioEventCommand::Table() {
     struct Sounds {
-        Lookup lookup;
+        Lookup _lookup;
     };
-    return Static<Sounds>().lookup;
+    return Static<Sounds>()._lookup;
 }
 
 void AudioEventCommand::OnEnter() {
@@ -64,9 +64,9 @@ REGISTER_TYPE(AudioSnapshotCommand) {
 
 AudioSnapshotCommand::Lookup& AudioSnapshotCommand::Table() {
     struct Snapshots {
-        Lookup lookup;
+        Lookup _lookup;
     };
-    return Static<Snapshots>().lookup;
+    return Static<Snapshots>()._lookup;
 }
 
 void AudioSnapshotCommand::OnEnter() {

@@ -10,11 +10,13 @@
 #include "drive/screen_reader.h"
 #include "enemies/evasions/evasion_controller.h"
 #include "engine/core/time.h"
+#include "engine/flowchart/dialogue_panel.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "progress/stages/stage_data.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/end/end_game_scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "run/hud/game_ui_manager.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -96,7 +98,7 @@ void FightBot::Act() {
     const float health = std::max(0.f, player.Stats()->CurrentHealth());
     _harm += std::max(0.f, std::exchange(_health, health) - health);
     const bool isHeldUp = player.Stats()->Dead() || Time::Scale() == 0 || !player.CanMove.Free();
-    if (AnswerScreen(isHeldUp)) return;
+    if (ReadDialogue() || AnswerScreen(isHeldUp)) return;
     if (player.Stats()->Dead()) return _hands.LetGo();
 
     const Vec2 position = player.Owner().Position2D();
@@ -135,6 +137,26 @@ bool FightBot::AnswerScreen(bool isHeldUp) {
     _answeredAt = _clock;
     if (_hands.Device() == EDevice::touch) {
         Stroke(_driver, ScreenReader::CenterOf(*choice));
+    } else {
+        _hands.Submit();
+    }
+    return true;
+}
+
+// A line of a story scene goes on with a tap anywhere, or the submit key.
+bool FightBot::ReadDialogue() {
+    constexpr float ReadingTime = 0.6f;
+    // The box takes touches until it has faded away.
+    const Ref<DialoguePanel> box = FindComponent<DialoguePanel>();
+    if (!box) return false;
+    _doing = "reading a dialogue";
+    _hands.LetGo();
+    const Ref<DialoguePanel> line = DialoguePanel::Active();
+    if (!line) return true;
+    if (_clock - _answeredAt < ReadingTime) return true;
+    _progressAt = _answeredAt = _clock;
+    if (_hands.Device() == EDevice::touch) {
+        Stroke(_driver, ScreenReader::CenterOf(line->Box()->Owner()));
     } else {
         _hands.Submit();
     }

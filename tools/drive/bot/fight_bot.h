@@ -27,6 +27,7 @@ private:
     void Act();
     // Whether a popup or a dialogue is up.
     bool AnswerScreen(bool isHeldUp);
+    bool ReadDialogue();
     // Each gives the direction that the bot would like to walk in.
     Vec2 Fight(const CharacterDataController& player, const std::vector<Ref<SceneObject>>& enemies);
     Vec2 RunErrands(Vec2 position, const LevelManager& level);
