@@ -5,6 +5,7 @@
 #include "check/rule.h"
 #include "check/text_rules.h"
 #include "engine/assets/resources.h"
+#include "engine/text/utf8.h"
 #include "meta/crafting/weapon_stat_table.h"
 #include "meta/market/product.h"
 #include "meta/patrols/patrol_data.h"
@@ -25,6 +26,7 @@
 #include "progress/weapons/weapon_recipe.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/loot/static_loot_element.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -109,7 +111,15 @@ const CheckRule quorins("Quorins", [](const Content&) {
         const std::string where = Where(*quorin, "_nameTextCode");
         DemandText(where, quorin->NameTag());
         DemandText(where, quorin->Description());
-        DemandText(where, quorin->NameTag() + "_stats_description", 1);
+        const std::string stats = quorin->NameTag() + "_stats_description";
+        DemandText(where, stats, 1);
+        // Each trait after the first fills the placeholder that the one before it unescaped.
+        std::string placeholder = "{0}";
+        for (size_t trait = 1; trait < quorin->WeaponTraits().size(); ++trait) {
+            placeholder = Replace(Replace(placeholder, "{", "{{"), "}", "}}");
+            Demand(RosettaStone::GetText(stats).find(placeholder) != std::string::npos, *quorin, "_weaponTraits",
+                   fmt::format("{} must show trait {} as {}", stats, trait + 1, placeholder));
+        }
     }
 });
 

@@ -1,11 +1,12 @@
 // The assets and templates that code loads by a fixed path.
+#include <algorithm>
+
 #include "check/progress/demands.h"
 #include "check/rule.h"
 #include "check/text_rules.h"
 #include "combat/damage/elements_table.h"
 #include "enemies/power_ups/power_up_data.h"
 #include "engine/animation/animator.h"
-#include "meta/market/reward_screen_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/rarity_config.h"
 #include "progress/hub/collections_cache.h"
@@ -13,13 +14,10 @@
 #include "progress/refreshables/refreshables_configuration.h"
 #include "progress/refreshables/refreshables_service.h"
 #include "progress/save/character_save_list.h"
-#include "progress/services/blocker_service.h"
-#include "progress/services/input_popup_manager.h"
 #include "progress/services/popup_manager.h"
 #include "progress/services/strings.h"
 #include "progress/weapons/ammo_configuration.h"
 #include "run/loading/global_configuration.h"
-#include "run/loading/global_loading_manager.h"
 #include "run/loot/loot_configuration.h"
 
 namespace {
@@ -34,6 +32,25 @@ Ref<T> DemandSingleton() {
     return component;
 }
 
+// The screens and services that exist once. A class that the game does not have yet is passed over.
+constexpr const char* SINGLETONS[] = {"PopupManager",         "InputPopupManager",   "BlockerService",
+                                      "RefreshablesService",  "GlobalLoadingManager", "PowerUpSelectionPopUp",
+                                      "RevivePopup",          "RewardScreenManager", "OptionsScreenManager",
+                                      "AspectRatioService",   "DebugInfoManager",    "PlayCenterManager",
+                                      "IAPPopupManager",      "IAPCachingService"};
+
+const CheckRule singletons("singleton templates", [](const Content&) {
+    for (const char* name : SINGLETONS) {
+        const Type* type = Type::Find(name);
+        if (!type) continue;
+        const Ref<SceneObject> root = Resources::LoadTemplate(name);
+        if (!root) continue;
+        const auto components = root->GetComponents<Component>();
+        if (std::ranges::none_of(components, [&](const auto& component) { return component->GetType().Is(*type); }))
+            Log::Error("templates/{0}: its root needs a {0}", name);
+    }
+});
+
 // Loading reports those that are missing. The other rules load the rest.
 const CheckRule resources("fixed resources", [](const Content&) {
     CollectionsCache::GetFontAssetCollection();
@@ -41,10 +58,6 @@ const CheckRule resources("fixed resources", [](const Content&) {
     ConfigurationsCache::GetAmmoConfiguration();
     GlobalConfiguration::GlobalConfig();
     VersionConfig::Instance();
-    DemandSingleton<BlockerService>();
-    DemandSingleton<GlobalLoadingManager>();
-    DemandSingleton<InputPopupManager>();
-    DemandSingleton<RewardScreenManager>();
     if (const auto popup = DemandSingleton<PopupManager>()) {
         const auto animator = popup->GetComponentInChildren<Animator>(Search::IncludeInactive);
         if (!animator || !animator->HasState("Show"))

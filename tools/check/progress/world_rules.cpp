@@ -124,6 +124,8 @@ const CheckRule ranks("ranks", [](const Content&) {
 void CheckPatrol(const PatrolData& patrol, const AreaData& area) {
     Demand(patrol.SectionCount().x >= 1 && patrol.SectionCount().y >= patrol.SectionCount().x, patrol, "_sectionCount",
            "must be a range from 1 up");
+    Demand(patrol.AllieganceLevelRequirement() >= 0 && patrol.AllieganceLevelRequirement() < RankCount(), patrol,
+           "_allieganceLevelRequirement", "must be a rank, counted from 0");
     Demand(!patrol.Stages().empty(), patrol, "_stages", "needs a stage");
     Demand(static_cast<bool>(patrol.Loot()), patrol, "_loot", "needs a table");
     for (const auto& stage : patrol.Stages()) {
@@ -177,14 +179,15 @@ const CheckRule dungeons("Quorin dungeons", [](const Content&) {
     const auto& all = collections.QuorinDungeonDatas();
     // The last area with a map, at the highest difficulty, looks at entry area + difficulty - 1.
     constexpr size_t needed = (VOID_AREA - 1) + (PlayerSave::DIFFICULTY_COUNT - 1);
-    Demand(all.empty() || all.size() >= needed, collections, "_quorinDungeonDatas",
-           fmt::format("needs {} entries", needed));
+    Demand(all.size() >= needed, collections, "_quorinDungeonDatas", fmt::format("needs {} entries", needed));
     for (const auto& dungeon : all) {
         DemandText(Where(*dungeon, "_stageNameTag"), dungeon->StageNameTag());
         DemandText(Where(*dungeon, "_stageDescriptionTag"), dungeon->StageDescriptionTag());
         Demand(dungeon->Loot() && dungeon->GetReward(), *dungeon, "_loot, _reward", "both need a table");
         Demand(!dungeon->StrongElements().empty() && !dungeon->WeakElements().empty(), *dungeon,
                "_strongElements, _weakElements", "both need an element");
+        Demand(dungeon->AllieganceLevelRequirement() >= 0 && dungeon->AllieganceLevelRequirement() < RankCount(),
+               *dungeon, "_allieganceLevelRequirement", "must be a rank, counted from 0");
         Demand(!dungeon->Tiers().empty(), *dungeon, "_tiers", "needs a tier");
         for (const Tier& tier : dungeon->Tiers()) {
             Demand(tier.SectionCount() > 0 && !tier.Sections().empty() && !tier.EnemySets().empty(), *dungeon, "_tiers",
