@@ -1,3 +1,4 @@
+#include "combat/damage/elements_table.h"
 #include "drive/driver.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas_group.h"
@@ -11,7 +12,9 @@
 #include "progress/helpers/canvas_group_alpha_animator.h"
 #include "progress/helpers/object_pool.h"
 #include "progress/helpers/zephon_helpers.h"
+#include "progress/hub/collections_cache.h"
 #include "progress/progress_test.h"
+#include "progress/quorins/quorin_data.h"
 #include "progress/services/blocker_service.h"
 #include "progress/services/input_popup_manager.h"
 #include "progress/services/popup_manager.h"
@@ -46,6 +49,23 @@ TEST_F(SharedServices, ASingletonOutlivesScenesAndItsDuplicates) {
     EXPECT_TRUE(sceneBound.IsDestroyed());
     EXPECT_TRUE(InputPopupManager::Instance());
     EXPECT_EQ(BlockerService::Instance(), blocker);
+}
+
+TEST_F(SharedServices, TheCachesShareOneCopyAndLoadItAgainOnceDestroyed) {
+    const auto quorins = CollectionsCache::GetQuorinDataCollection();
+    const size_t count = quorins->Quorins().size();
+    const auto table = ConfigurationsCache::GetElementsTable();
+    EXPECT_EQ(CollectionsCache::GetQuorinDataCollection(), quorins);
+    EXPECT_EQ(ConfigurationsCache::GetElementsTable(), table);
+    EXPECT_EQ(Resources::Load<QuorinDataCollection>("Collections/[Collection] Quorins"), quorins);
+
+    Destroy(quorins);
+    Step();
+    const auto reloaded = CollectionsCache::GetQuorinDataCollection();
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, quorins);
+    EXPECT_EQ(reloaded->Quorins().size(), count);
+    EXPECT_EQ(ConfigurationsCache::GetElementsTable(), table);
 }
 
 TEST_F(SharedServices, ThePopupAnswersTheLastAskerEvenOverTheBlocker) {
