@@ -183,6 +183,12 @@ void CheckBoss(const std::string& name, BossAI& brain) {
     const Boss boss{brain, *controller, *hub->DefaultCharacter()};
     DemandText(file.At("the sheet's nameTag").Where(), boss.sheet.NameTag());
     file.Demand(boss.StaysPut(FieldOf<ObjectRef>(*controller, "_center")), "_center must stay put");
+    // The boss sets these as it acts; an animator that reads none of one stays in the state that it left.
+    const auto& body = FieldOf<Ref<Animator>>(*controller, "_bossAnimator");
+    for (const char* parameter : {"Idle", "Hit", "Shot", "HandIndex", "Hidden"}) {
+        file.Demand(body && body->HasParameter(parameter),
+                    fmt::format("the _bossAnimator needs a transition on the parameter {}", parameter));
+    }
     if (const auto& shield = FieldOf<Ref<Animator>>(*controller, "_shieldAnimator")) {
         file.Demand(shield->HasState("Hidden") && shield->HasState("Activate") && shield->HasState("Deactivate"),
                     "_shieldAnimator needs the states Hidden, Activate and Deactivate");
