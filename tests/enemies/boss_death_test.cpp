@@ -5,6 +5,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "progress/characters/character_sheet.h"
 #include "run/loot/drops/drop_behaviour.h"
 #include "support/run_test.h"
 
@@ -76,6 +77,62 @@ TEST_P(BossDeathTest, WinsAtOnceDropsLootAndThenOpensThePortal) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BossDeathTest, testing::ValuesIn(Endings),
                          [](const auto& ending) { return ending.param.name; });
+
+// Each area's own boss, in its own arena, dies the way its body has it.
+struct AreaBoss {
+    const char* name;
+    int stage;
+    enum Death { Tank, Melqo, Fendrel } death;
+};
+
+const AreaBoss AreaBosses[] = {{"Grebble", 10, AreaBoss::Tank},
+                               {"Melqo", 21, AreaBoss::Melqo},
+                               {"Kilnmaw", 32, AreaBoss::Fendrel},
+                               {"Overseer", 43, AreaBoss::Tank},
+                               {"Fendrel", 44, AreaBoss::Fendrel}};
+
+class AreaBossTest : public RunTest, public testing::WithParamInterface<AreaBoss> {};
+
+TEST_P(AreaBossTest, DiesItsOwnWayAndOpensThePortal) {
+    const AreaBoss& expected = GetParam();
+    GlobalStatsManager::UnlockStages(expected.stage + 1);
+    StartStage(expected.stage);
+    Player().CanTakeDamage.Block("Test");
+    const Ref<BossAI> brain = FindComponent<BossAI>();
+    ASSERT_TRUE(brain);
+    const auto boss = brain->GetComponent<CharacterDataController>();
+    EXPECT_EQ(boss->DefaultCharacter()->Name(), expected.name);
+    Run(2);
+    const Ref<Animator> body = boss->Animation()->GetAnimator();
+    const Ref<SpriteRenderer> torso = boss->Animation()->GetSpriteRenderer();
+    const Vec2 center = brain->BaseBoss().Transform()->Position2D();
+    boss->Owner().SetPosition(center + Vec2(3, 1));
+    const Vec2 fallen = body->Owner().Position2D();
+
+    Kill(boss->Stats());
+    ASSERT_TRUE(RunUntil(IsPortalOpen, 12));
+    switch (expected.death) {
+        case AreaBoss::Tank:
+            EXPECT_FALSE(torso->IsActiveAndEnabled());
+            break;
+        case AreaBoss::Melqo:
+            EXPECT_EQ(body->CurrentState(), "Death");
+            EXPECT_LT(Distance(body->Owner().Position2D(), center), 0.1f);
+            break;
+        case AreaBoss::Fendrel:
+            // It stays where it fell, whole, and the boss it belongs to is kept.
+            EXPECT_EQ(body->CurrentState(), "Death");
+            EXPECT_TRUE(torso->IsActiveAndEnabled());
+            EXPECT_LT(Distance(body->Owner().Position2D(), fallen), 0.1f);
+            EXPECT_TRUE(brain);
+            break;
+    }
+    TakePortal();
+    EXPECT_TRUE(RunUntil(HasEnded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, AreaBossTest, testing::ValuesIn(AreaBosses),
+                         [](const auto& boss) { return std::string(boss.param.name); });
 
 using GrebbleTest = RunTest;
 

@@ -42,6 +42,11 @@ public:
     // Raised when an action, or the pause between two stages, has run to its end.
     EventSlot<> OnEndAction;
 
+    // The circle that a dash feels its way with, above the boss's feet, and how far ahead it feels for walls.
+    static constexpr float DashHeight = 0.8f;
+    static constexpr float DashRadius = 0.75f;
+    static constexpr float DashReach = 0.5f;
+
 private:
     // boss_weapon_controller.cpp: what all actions share, and those in which the boss neither shoots nor moves.
     void Update() override {}

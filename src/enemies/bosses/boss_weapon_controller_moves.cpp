@@ -21,11 +21,6 @@ constexpr float MoveReach = 4;  // Further than this from the centre, a move end
 constexpr float ArrivalDistance = 0.5f;
 constexpr float SteeringPeriod = 0.05f;
 
-// The circle that a dash feels its way with.
-constexpr float DashHeight = 0.8f;
-constexpr float DashRadius = 0.75f;
-constexpr float DashReach = 0.5f;
-
 }  // namespace
 
 void BossWeaponController::BeginWalk(const BossActionData& action) {

@@ -128,6 +128,9 @@ void Animator::PlayFrom(const std::string& state, float normalizedTime) {
 }
 
 bool Animator::HasState(const std::string& state) const { return _controller && _controller->Graph().FindState(state); }
+bool Animator::HasParameter(const std::string& name) const {
+    return _controller && _controller->Graph().FindParameter(name);
+}
 std::string Animator::CurrentState() const { return Clip() ? Clip()->name : ""; }
 float Animator::NormalizedTime() const { return Clip() && Clip()->length > 0 ? _time / Clip()->length : 1; }
 

@@ -41,6 +41,8 @@ public:
     // The same from a point between 0 and 1.
     void PlayFrom(const std::string& state, float normalizedTime);
     bool HasState(const std::string& state) const;
+    // Whether a transition of the controller reads this parameter.
+    bool HasParameter(const std::string& name) const;
     // Empty without a controller.
     std::string CurrentState() const;
     // 1 at the end of the clip, and counting on from there.

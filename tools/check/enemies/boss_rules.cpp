@@ -14,6 +14,10 @@
 #include "enemies/bosses/death/boss_melqo_death_routine.h"
 #include "enemies/bosses/death/boss_tank_death_routine.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/physics/collider.h"
+#include "run/hud/lifebar_canvas.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/weapons/weapon_sheet.h"
 
@@ -39,8 +43,26 @@ void CheckElement(const Inspection& place, const Boss& boss, EElement element) {
     const auto& entries = FieldOf<std::vector<ElementConfiguration>>(boss.controller, "_elements");
     const auto entry = std::ranges::find(entries, element, &ElementConfiguration::Element);
     if (!place.Demand(entry != entries.end(), "_elements needs an entry for " + EnumName(element))) return;
-    place.Demand(!boss.InElementMode() || (entry->ShieldParticle() && !entry->EnemiesSets().empty()),
-                 "in element mode, an element needs _shieldParticle and _enemiesSets");
+    if (!boss.InElementMode()) return;
+    if (!place.Demand(entry->ShieldParticle() && !entry->EnemiesSets().empty(),
+                      "in element mode, an element needs _shieldParticle and _enemiesSets")) {
+        return;
+    }
+    // A show stops only the listed shields, so one left out would keep going after the boss is out again.
+    const auto& shields = FieldOf<std::vector<Ref<ParticleSystem>>>(boss.controller, "_elementalShields");
+    place.Demand(std::ranges::find(shields, entry->ShieldParticle()) != shields.end(),
+                 "the _shieldParticle of " + EnumName(element) + " must be one of _elementalShields");
+}
+
+// The dash feels for walls a little ahead of a circle over the feet; a body that reaches beyond that would strike the
+// wall first and push against it until the dash ends.
+void CheckDashBody(const Inspection& place, const Boss& boss) {
+    const auto body = boss.brain.GetComponent<CircleCollider>();
+    if (!place.Demand(body && !body->IsTrigger(), "a boss that dashes needs a solid CircleCollider on its root")) return;
+    const float reach = BossWeaponController::DashRadius + BossWeaponController::DashReach;
+    place.Demand(Distance(body->Offset(), Vec2(0, BossWeaponController::DashHeight)) + body->Radius() <= reach,
+                 fmt::format("the CircleCollider must lie within {} of the point {} above the feet", reach,
+                             BossWeaponController::DashHeight));
 }
 
 void CheckShots(const Inspection& place, const Boss& boss, const BossActionData& action) {
@@ -86,6 +108,7 @@ void CheckAction(const Inspection& place, const Boss& boss, const BossActionData
             break;
         case EBossStage::multipleDash:
             place.Demand(action.Speed1() > 0, "speed1 must be above 0");
+            CheckDashBody(place, boss);
             break;
         case EBossStage::changeElement:
             CheckElement(place, boss, action.Element());
@@ -160,6 +183,12 @@ void CheckBoss(const std::string& name, BossAI& brain) {
     const Boss boss{brain, *controller, *hub->DefaultCharacter()};
     DemandText(file.At("the sheet's nameTag").Where(), boss.sheet.NameTag());
     file.Demand(boss.StaysPut(FieldOf<ObjectRef>(*controller, "_center")), "_center must stay put");
+    // The boss sets these as it acts; an animator that reads none of one stays in the state that it left.
+    const auto& body = FieldOf<Ref<Animator>>(*controller, "_bossAnimator");
+    for (const char* parameter : {"Idle", "Hit", "Shot", "HandIndex", "Hidden"}) {
+        file.Demand(body && body->HasParameter(parameter),
+                    fmt::format("the _bossAnimator needs a transition on the parameter {}", parameter));
+    }
     if (const auto& shield = FieldOf<Ref<Animator>>(*controller, "_shieldAnimator")) {
         file.Demand(shield->HasState("Hidden") && shield->HasState("Activate") && shield->HasState("Deactivate"),
                     "_shieldAnimator needs the states Hidden, Activate and Deactivate");
@@ -182,8 +211,20 @@ void CheckTwoHandedBoss(const std::string& name, BossWeaponsController& controll
     }
 }
 
+// A boss's life bar shows the name of the boss it follows.
+void CheckLifebar(const std::string& name, const LifebarCanvas& bar) {
+    const auto& stats = FieldOf<Ref<StatsController>>(bar, "_stats");
+    const auto hub = stats ? stats->GetComponent<CharacterDataController>() : nullptr;
+    if (!hub || !hub->DefaultCharacter() || !stats->IsBoss()) return;
+    const std::string& tag = hub->DefaultCharacter()->NameTag();
+    const auto labels = bar.Owner().GetComponentsInChildren<TextMeshLocalizer>(Search::IncludeInactive);
+    Inspection(name).Demand(std::ranges::any_of(labels, [&](const auto& label) { return label->TextCode() == tag; }),
+                            "the boss's life bar must show its name, " + tag);
+}
+
 const CheckRule bosses("bosses", [](const Content& content) {
     content.ForEach<BossAI>(CheckBoss);
+    content.ForEach<LifebarCanvas>(CheckLifebar);
     content.ForEach<BossWeaponsController>(CheckTwoHandedBoss);
 });
 
