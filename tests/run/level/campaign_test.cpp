@@ -5,6 +5,7 @@
 
 #include "balance/paper_campaign.h"
 #include "meta/patrols/patrol_instance_list.h"
+#include "progress/quorins/quorin_dungeon_data.h"
 #include "progress/save/character_save_list.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
@@ -54,8 +55,10 @@ protected:
         GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage());
         Win("the patrol of area " + std::to_string(area));
 
-        ASSERT_TRUE(GlobalStatsManager::IsQuorinDungeonsAvailableForArea()) << area;
         RunStarter::QuorinDungeon(area);
+        const auto dungeon = GlobalStatsManager::SelectedQuorinDungeon();
+        ASSERT_EQ(static_cast<int>(dungeon->StageArea()), area);
+        ASSERT_GE(GlobalStatsManager::VelmarRank(), dungeon->AllieganceLevelRequirement()) << area;
         Win("the dungeon of area " + std::to_string(area));
     }
 
