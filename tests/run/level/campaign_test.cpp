@@ -1,21 +1,23 @@
 // The whole campaign on Normal, as one player plays it: the stages in order, each with what the loot has given by
 // then, spent after every win as a thrifty player spends it. After each area's boss the player also wins a patrol and
-// the Quorin dungeon of that area.
+// the Quorin dungeon of that area. Each area's stages play its own music, and its boss the boss's.
 #include <array>
 
 #include "balance/paper_campaign.h"
+#include "engine/audio/audio.h"
 #include "meta/patrols/patrol_instance_list.h"
 #include "progress/quorins/quorin_dungeon_data.h"
 #include "progress/save/character_save_list.h"
+#include "progress/stages/stage_data.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
-#include "progress/stages/stage_data.h"
 #include "run/end/end_game_scene_manager.h"
 #include "support/run_test.h"
 
 namespace {
 constexpr int StagesPerArea = 11;
 constexpr int LastStage = 44;
+const std::array<std::string, 4> AreaNames = {"Planet", "Comet", "Star", "Satellite"};
 
 class Campaign : public RunTest {
 protected:
@@ -42,7 +44,11 @@ protected:
         GlobalStatsManager::UpdateSelectedCharacter(character);
         ++played[character];
         RunStarter::Stage(stage);
-        Win(GlobalStatsManager::AllStages().at(stage)->DebugName());
+        AwaitRun();
+        const StageData& data = *GlobalStatsManager::AllStages().at(stage);
+        const std::string music = data.GameMode() == EGameMode::boss ? "Boss" : AreaNames.at(stage / StagesPerArea);
+        EXPECT_EQ(Audio::PlayingCount("event:/Music/" + music), 1) << data.DebugName();
+        Win(data.DebugName());
         EXPECT_TRUE(SaveOnDisk()->GetStageUnlockFromDificulty(0).at(stage + 1)) << stage;
     }
 

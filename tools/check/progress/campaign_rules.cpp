@@ -7,9 +7,9 @@
 #include "meta/patrols/patrol_data.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/main_quest_data.h"
+#include "progress/economy/ingredient_sheet.h"
 #include "progress/economy/store_configuration.h"
 #include "progress/hub/collections_cache.h"
-#include "progress/economy/ingredient_sheet.h"
 #include "progress/hub/global_collections.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_data.h"
@@ -119,7 +119,8 @@ const CheckRule quorinSources("every Quorin can be obtained", [](const Content&)
     }
     for (const auto& patrol : Resources::LoadAll<PatrolData>()) takeTable(patrol->Loot());
     for (const auto& offer : Resources::LoadAll<PatrolConfig>()) takeTable(offer->GetReward());
-    for (const auto& quest : CollectionsCache::DailyQuestCollection()->DailyQuests()) take(quest->QuestReward().QuorinData);
+    for (const auto& quest : CollectionsCache::DailyQuestCollection()->DailyQuests())
+        take(quest->QuestReward().QuorinData);
     for (const auto& quest : Hub::AllMainQuests()) {
         for (const Reward& reward : quest->QuestRewards()) take(reward.QuorinData);
     }
