@@ -82,7 +82,11 @@ void PaperCampaign::WinNextStage() {
     Take(*stage.StaticLoot(), stage.GameMode() != EGameMode::boss);
     Take(*stage.EndChestLoot(), false);
     save.GetStageUnlockFromDificulty(0).at(index + 1) = true;
+    Spend();
+}
 
+void PaperCampaign::Spend() {
+    PlayerSave& save = Hub::GetPlayerSave();
     for (int slot = 0; slot < PlayerSave::LOADOUT_COUNT; ++slot) ImproveSlot(save, slot);
     for (const auto& character : save.GetCharacterSaveList().CharacterSaves()) Befriend(*character);
 }

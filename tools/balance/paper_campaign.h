@@ -8,5 +8,8 @@ namespace PaperCampaign {
 void WinNextStage();
 // Wins stages until `stage`, a position in the stage collection, is the next to play.
 void AdvanceTo(int stage);
+// Spends what the save holds as that player does after each win: crafts the better weapon of each slot and equips it
+// on every character, ranks up what is carried, and befriends characters.
+void Spend();
 int NextStage();
 }  // namespace PaperCampaign

@@ -3,9 +3,11 @@
 #include "balance/paper_campaign.h"
 #include "drive/driver.h"
 #include "drive/starting_save.h"
+#include "engine/assets/resources.h"
 #include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/hub/local_save.h"
+#include "progress/quorins/quorin_dungeon_data.h"
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
 #include "shell/tutorials/tutorial_key.h"
@@ -64,10 +66,14 @@ void RunStarter::Patrol(int offer) {
     Go();
 }
 
+// As the dungeons screen offers them: the area's own, Normal, Hard or Velmar by the save's base difficulty.
 void RunStarter::QuorinDungeon(int area) {
     GlobalStatsManager::SelectArea(area);
-    const auto dungeon = GlobalStatsManager::GetCurrentQuorinDungeonsData();
-    if (!dungeon) throw CommandFailed("that area has no dungeon");
-    GlobalStatsManager::CreateNewQuorinDungeon(dungeon);
-    Go();
+    const float difficulty = static_cast<float>(std::min(GlobalStatsManager::GetPlayerSave().BaseDifficulty(), 2));
+    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
+        if (static_cast<int>(dungeon->StageArea()) != area || dungeon->BaseDifficulty() != difficulty) continue;
+        GlobalStatsManager::CreateNewQuorinDungeon(dungeon);
+        return Go();
+    }
+    throw CommandFailed("that area has no dungeon");
 }

@@ -3,7 +3,13 @@
 #include "check/progress/demands.h"
 #include "check/rule.h"
 #include "engine/assets/resources.h"
+#include "meta/market/product.h"
+#include "meta/patrols/patrol_data.h"
+#include "meta/quests/daily_quest_data.h"
+#include "meta/quests/main_quest_data.h"
 #include "progress/economy/ingredient_sheet.h"
+#include "progress/economy/store_configuration.h"
+#include "progress/hub/collections_cache.h"
 #include "progress/hub/global_collections.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_data.h"
@@ -32,6 +38,20 @@ void CheckGear(const StageData& boss, int area) {
     }
 }
 
+// The area's patrols and its Normal Quorin dungeon are open to the player who has come as far as its boss.
+void CheckSideRuns(const StageData& boss, int area) {
+    if (area >= std::ssize(Hub::GetGlobalCollections()->PatrolDatas())) return;
+    Hub::SelectArea(area);
+    Demand(Hub::IsPatrolsAvailableForArea(), boss, "_stageLoots",
+           fmt::format("by this boss the player is rank {}, too low for the area's patrols", Hub::VelmarRank() + 1));
+    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
+        if (static_cast<int>(dungeon->StageArea()) != area || dungeon->BaseDifficulty() > 0) continue;
+        Demand(Hub::VelmarRank() >= dungeon->AllieganceLevelRequirement(), boss, "_stageLoots",
+               fmt::format("by this boss the player is rank {}, too low for {}", Hub::VelmarRank() + 1,
+                           dungeon->DebugName()));
+    }
+}
+
 const CheckRule balance("balance", [](const Content&) {
     auto save = std::make_shared<PlayerSave>();
     save->NewGame();
@@ -49,7 +69,10 @@ const CheckRule balance("balance", [](const Content&) {
             Demand(!save->GetLoadout(0, 0)->InitialWeapon(), *stage, "_stageLoots",
                    "the first craft must be paid for by now");
         }
-        if (stage->GameMode() == EGameMode::boss) CheckGear(*stage, index / StagesPerArea);
+        if (stage->GameMode() == EGameMode::boss) {
+            CheckGear(*stage, index / StagesPerArea);
+            CheckSideRuns(*stage, index / StagesPerArea);
+        }
         PaperCampaign::WinNextStage();
     }
 });
@@ -72,6 +95,39 @@ const CheckRule sources("everything can be obtained", [](const Content&) {
     for (const auto& weapon : WeaponSheetCollection::Collection()->Weapons()) {
         if (weapon->EnemyWeapon() || weapon->InitialWeapon()) continue;
         Demand(dropped.contains(weapon.Id()), *weapon, "_ID", "no stage drops enough of its blueprints");
+    }
+});
+
+// A Quorin may come from anything that pays out once or again: a stage, a patrol, a dungeon, a quest or the market.
+const CheckRule quorinSources("every Quorin can be obtained", [](const Content&) {
+    std::set<const QuorinData*> given;
+    const auto take = [&](const Ref<QuorinData>& quorin) {
+        if (quorin) given.insert(quorin.Get());
+    };
+    const auto takeTable = [&](const Ref<StaticLootElement>& table) {
+        if (table) take(table->Quorin());
+    };
+    for (const auto& stage : Hub::AllStages()) {
+        for (const StageLootConfig& loot : stage->StageLoots()) {
+            takeTable(loot.StaticLoot());
+            takeTable(loot.EndChestLoot());
+        }
+    }
+    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
+        takeTable(dungeon->Loot());
+        takeTable(dungeon->GetReward());
+    }
+    for (const auto& patrol : Resources::LoadAll<PatrolData>()) takeTable(patrol->Loot());
+    for (const auto& offer : Resources::LoadAll<PatrolConfig>()) takeTable(offer->GetReward());
+    for (const auto& quest : CollectionsCache::DailyQuestCollection()->DailyQuests())
+        take(quest->QuestReward().QuorinData);
+    for (const auto& quest : Hub::AllMainQuests()) {
+        for (const Reward& reward : quest->QuestRewards()) take(reward.QuorinData);
+    }
+    for (const auto& product : StoreConfiguration::Instance()->CommonProducts) take(product->Reward.QuorinData);
+
+    for (const auto& quorin : QuorinDataCollection::Collection()->Quorins()) {
+        Demand(given.contains(quorin.Get()), *quorin, "_id", "nothing drops or gives it");
     }
 });
 }  // namespace
