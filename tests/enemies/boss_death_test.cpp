@@ -110,7 +110,12 @@ TEST_P(AreaBossTest, DiesItsOwnWayAndOpensThePortal) {
     const Vec2 fallen = body->Owner().Position2D();
 
     Kill(boss->Stats());
-    ASSERT_TRUE(RunUntil(IsPortalOpen, 12));
+    // The boss's last words may come first: a player who has heard them skips them.
+    ASSERT_TRUE(RunUntil([] {
+        const auto scene = DialogBackground::ActiveItem();
+        if (scene && scene->IsLetterboxEnabled()) scene->OnSkip();
+        return IsPortalOpen();
+    }, 12));
     switch (expected.death) {
         case AreaBoss::Tank:
             EXPECT_FALSE(torso->IsActiveAndEnabled());
