@@ -139,6 +139,29 @@ TEST_P(AreaBossTest, DiesItsOwnWayAndOpensThePortal) {
 INSTANTIATE_TEST_SUITE_P(Areas, AreaBossTest, testing::ValuesIn(AreaBosses),
                          [](const auto& boss) { return std::string(boss.param.name); });
 
+using FendrelTest = RunTest;
+
+// Between its fights it hides and calls on the Husk of an area, in that area's element, until they are all dead.
+TEST_F(FendrelTest, CallsOnTheHuskOfTheElementItTakesAndComesOutWhenTheyAreDead) {
+    StartStage(44);
+    Player().CanTakeDamage.Block("Test");
+    const Ref<BossAI> boss = FindComponent<BossAI>();
+    const auto hub = boss->GetComponent<CharacterDataController>();
+    // The summoning stages are the second and the fourth; each ends on its own once the boss is out again.
+    for (const auto& [stage, element] : {std::pair{1, EElement::Fire}, std::pair{3, EElement::Plant}}) {
+        boss->NextStage();
+        ASSERT_EQ(boss->CurrentStageIndex(), stage);
+        ASSERT_TRUE(RunUntil([&] { return boss->State() == EBossStage::waitEnemyWipe; }, 10));
+        EXPECT_FALSE(hub->CanTakeDamage.Free());
+        ASSERT_FALSE(boss->BaseBoss().CurrentSpawnedEnemies().empty());
+        for (const auto& enemy : boss->BaseBoss().CurrentSpawnedEnemies()) {
+            EXPECT_EQ(enemy->Element(), element);
+            Kill(enemy);
+        }
+        ASSERT_TRUE(RunUntil([&] { return hub->CanTakeDamage.Free() && boss->CurrentStageIndex() == stage + 1; }, 5));
+    }
+}
+
 using GrebbleTest = RunTest;
 
 // Its dashes leave it anywhere, and it walks back without looking where it goes.
