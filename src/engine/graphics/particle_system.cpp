@@ -134,6 +134,8 @@ void ParticleSystem::Begin() {
     // One that cannot run would never end, and keep its whole family alive.
     if (_isEmitting || !Owner().IsActive() || !IsEnabled()) return;
     _isEmitting = true;
+    // Room for as many as may ever live, taken once: a pooled effect that plays again allocates nothing.
+    _particles.reserve(std::max(_maxParticles, 0));
     _owed = 0;
     _lastPosition.reset();
     SetTime(0);
