@@ -1,0 +1,87 @@
+// What the player, the destructibles and the blasts of shells and missiles need, beyond the rules of characters and
+// weapons.
+
+#include "check/enemies/inspection.h"
+#include "check/rule.h"
+#include "combat/characters/character_data_controller.h"
+#include "combat/damage/health_controller.h"
+#include "combat/damage/stats_controller.h"
+#include "combat/effects/effect_data.h"
+#include "combat/feedback/damage_screen_effect.h"
+#include "combat/hazards/area_explosion.h"
+#include "combat/hazards/spikes_controller.h"
+#include "combat/projectiles/projectile_default.h"
+#include "combat/projectiles/projectile_homing.h"
+#include "combat/projectiles/projectile_mortar.h"
+
+namespace {
+
+Inspection At(const std::string& file, const Component& component) {
+    return Inspection(fmt::format("{}: {}", file, component.Owner().Name()));
+}
+
+const CheckRule player("the player", [](const Content& content) {
+    content.ForEach<PlayerHealthController>([](const std::string& file, const PlayerHealthController& health) {
+        const Inspection inspection = At(file, health);
+        const auto stats = health.GetComponent<StatsController>();
+        if (!inspection.Demand(stats, "the player's health needs stats on its object")) return;
+        // A deactivated player loses its routines, and with them its footsteps and the holds they would release.
+        inspection.Demand(!FieldOf<bool>(*stats, "_destroyOnDeath"), "_destroyOnDeath must be false for the player");
+        inspection.Demand(FieldOf<bool>(*stats, "_waitForDeathAnimation"), "_waitForDeathAnimation must be on");
+    });
+});
+
+const CheckRule destructibles("destructibles", [](const Content& content) {
+    content.ForEach<StatsController>([](const std::string& file, const StatsController& stats) {
+        if (stats.IsCharacter()) return;
+        const Inspection inspection = At(file, stats);
+        inspection.Demand(!FieldOf<Ref<EffectData>>(stats, "_postDeathEffect"),
+                          "a destructible has no _postDeathEffect");
+        // Traps and pushes take anything with a hub for a character.
+        inspection.Demand(!stats.GetComponent<CharacterDataController>(), "a destructible has no hub");
+    });
+});
+
+// The parts that shots are built from leave their blast to the shots.
+bool IsPart(const std::string& file) { return file.starts_with("templates/projectiles/parts/"); }
+
+void CheckBlast(const std::string& file, const Inspection& inspection, Ref<SceneObject> blast) {
+    if (IsPart(file) || !inspection.Demand(blast, "needs an _explosion")) return;
+    const auto area = blast->GetComponent<AreaExplosion>();
+    if (!inspection.Demand(area, "the _explosion needs an AreaExplosion at its root")) return;
+    inspection.Demand(FieldOf<float>(*area, "_lifetime") > 0, "the _explosion's _lifetime must be above 0");
+    const auto spikes = FieldOf<Ref<SpikesController>>(*area, "_spikes");
+    if (!inspection.Demand(spikes, "the _explosion's AreaExplosion needs _spikes")) return;
+    inspection.Demand(FieldOf<bool>(*spikes, "_enemyArea") != FieldOf<bool>(*spikes, "_playerArea"),
+                      "the _explosion's spikes must spare exactly one side");
+}
+
+void CheckDecays(const Inspection& inspection, const ProjectileBase& projectile) {
+    const auto& own = FieldOf<ProjectileModifiers>(projectile, "_ownModifiers");
+    const auto kept = [](float fraction) { return fraction >= 0 && fraction <= 1; };
+    inspection.Demand(!own.IsPiercingShot() || kept(own.PiercingShotDamageDecay()),
+                      "_ownModifiers._piercingShotDamageDecay is the fraction kept, from 0 to 1");
+    inspection.Demand(!own.IsRicochetShot() || kept(own.RicochetShotDamageDecay()),
+                      "_ownModifiers._ricochetShotDamageDecay is the fraction kept, from 0 to 1");
+}
+
+const CheckRule blasts("projectiles' blasts and decays", [](const Content& content) {
+    content.ForEach<ProjectileMortar>([](const std::string& file, const ProjectileMortar& shell) {
+        CheckBlast(file, At(file, shell), FieldOf<Ref<SceneObject>>(shell, "_explosion"));
+    });
+    content.ForEach<ProjectileHoming>([](const std::string& file, const ProjectileHoming& missile) {
+        CheckBlast(file, At(file, missile), FieldOf<Ref<SceneObject>>(missile, "_explosion"));
+    });
+    content.ForEach<ProjectileBase>(
+        [](const std::string& file, const ProjectileBase& projectile) { CheckDecays(At(file, projectile), projectile); });
+});
+
+const CheckRule screenEffect("damage screen effect", [](const Content& content) {
+    for (const auto& [file, isScene, root] : content.trees) {
+        if (file != "scenes/Gameplay") continue;
+        const size_t count = root->GetComponentsInChildren<DamageScreenEffect>(Search::IncludeInactive).size();
+        if (count != 1) Log::Error("{}: needs one DamageScreenEffect, but has {}", file, count);
+    }
+});
+
+}  // namespace
