@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "drive/starting_save.h"
 #include "engine/assets/resources.h"
+#include "meta/quorins/quorin_dungeons_screen.h"
 #include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/hub/local_save.h"
@@ -69,9 +70,12 @@ void RunStarter::Patrol(int offer) {
 // As the dungeons screen offers them: the area's own, Normal, Hard or Velmar by the save's base difficulty.
 void RunStarter::QuorinDungeon(int area) {
     GlobalStatsManager::SelectArea(area);
-    const float difficulty = static_cast<float>(std::min(GlobalStatsManager::GetPlayerSave().BaseDifficulty(), 2));
-    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
-        if (static_cast<int>(dungeon->StageArea()) != area || dungeon->BaseDifficulty() != difficulty) continue;
+    const auto screen = Resources::LoadTemplate("menu/quorin_dungeons")->GetComponent<QuorinDungeonsScreen>();
+    const auto lists = screen->Lists();
+    const int difficulty =
+        std::min(GlobalStatsManager::GetPlayerSave().BaseDifficulty(), static_cast<int>(lists.size()) - 1);
+    for (const auto& dungeon : *lists.at(difficulty)) {
+        if (static_cast<int>(dungeon->StageArea()) != area) continue;
         GlobalStatsManager::CreateNewQuorinDungeon(dungeon);
         return Go();
     }

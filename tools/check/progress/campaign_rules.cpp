@@ -7,6 +7,7 @@
 #include "meta/patrols/patrol_data.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/main_quest_data.h"
+#include "meta/quorins/quorin_dungeons_screen.h"
 #include "progress/economy/ingredient_sheet.h"
 #include "progress/economy/store_configuration.h"
 #include "progress/hub/collections_cache.h"
@@ -44,8 +45,9 @@ void CheckSideRuns(const StageData& boss, int area) {
     Hub::SelectArea(area);
     Demand(Hub::IsPatrolsAvailableForArea(), boss, "_stageLoots",
            fmt::format("by this boss the player is rank {}, too low for the area's patrols", Hub::VelmarRank() + 1));
-    for (const auto& dungeon : Resources::LoadAll<QuorinDungeonData>()) {
-        if (static_cast<int>(dungeon->StageArea()) != area || dungeon->BaseDifficulty() > 0) continue;
+    const auto screen = Resources::LoadTemplate("menu/quorin_dungeons")->GetComponent<QuorinDungeonsScreen>();
+    for (const auto& dungeon : *screen->Lists().at(0)) {
+        if (static_cast<int>(dungeon->StageArea()) != area) continue;
         Demand(Hub::VelmarRank() >= dungeon->AllieganceLevelRequirement(), boss, "_stageLoots",
                fmt::format("by this boss the player is rank {}, too low for {}", Hub::VelmarRank() + 1,
                            dungeon->DebugName()));
