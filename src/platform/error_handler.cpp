@@ -37,6 +37,8 @@ void ErrorHandler::Watch(const Action<>& action, const std::string& error) {
         action();
     } catch (const std::exception& exception) {
         AddError(error, exception);
+    } catch (...) {
+        AddError(error, std::runtime_error("a failure that is not a standard exception"));
     }
 }
 

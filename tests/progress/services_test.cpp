@@ -144,11 +144,14 @@ TEST_F(SharedServices, WatchedFailuresAreShownOneAfterAnother) {
     ErrorHandler::Init();
     Hub::ReceiveIngredient(scrap);
     ErrorHandler::Watch([] { throw std::runtime_error("why"); }, "what");
+    ErrorHandler::Watch([] { throw 7; }, "odd");
     EXPECT_FALSE(ErrorHandler::IsSafe());
     ErrorHandler::End();
     EXPECT_THAT(PopupText(), StartsWith("Trying to populate index -1. Can't receive ingredient of id 1 ====> "));
     Press("Window/Ok");
     EXPECT_EQ(PopupText(), "what ====> why");
+    Press("Window/Ok");
+    EXPECT_THAT(PopupText(), StartsWith("odd ====> "));
     Press("Window/Ok");
     EXPECT_EQ(PopupText(), "");
 
