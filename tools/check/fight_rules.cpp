@@ -3,6 +3,7 @@
 
 #include "check/enemies/inspection.h"
 #include "check/rule.h"
+#include "combat/characters/character_animation_controller.h"
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/health_controller.h"
 #include "combat/damage/stats_controller.h"
@@ -13,6 +14,9 @@
 #include "combat/projectiles/projectile_default.h"
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
+#include "enemies/evasions/evasion_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 
 namespace {
 
@@ -74,6 +78,31 @@ const CheckRule blasts("projectiles' blasts and decays", [](const Content& conte
     });
     content.ForEach<ProjectileBase>(
         [](const std::string& file, const ProjectileBase& projectile) { CheckDecays(At(file, projectile), projectile); });
+});
+
+// An animator ignores a parameter that its controller lacks, so a body without one would quietly miss its reaction.
+// A boss's body answers to its own actions instead.
+const CheckRule bodies("character bodies", [](const Content& content) {
+    content.ForEach<CharacterAnimationController>([](const std::string& file, const CharacterAnimationController& body) {
+        const auto animator = FieldOf<Ref<Animator>>(body, "_animator");
+        if (FieldOf<bool>(body, "_isBoss") || !animator || !animator->Controller()) return;
+        const Inspection inspection = At(file, body);
+        const AnimatorGraph& graph = animator->Controller()->Graph();
+        std::vector<std::string> parameters = {"Speed", "Hit", "Crit", "Death"};
+        std::vector<std::string> states = {"Hit"};
+        if (FieldOf<Ref<EvasionController>>(body, "_evasionController")) {
+            parameters.insert(parameters.end(), {"Side", "Evade"});
+            states.insert(states.end(), {"EnterPortal", "ExitPortal"});
+        }
+        for (const std::string& parameter : parameters) {
+            inspection.Demand(graph.FindParameter(parameter).has_value(),
+                              fmt::format("the body's animator needs the parameter \"{}\"", parameter));
+        }
+        for (const std::string& state : states) {
+            inspection.Demand(graph.FindState(state).has_value(),
+                              fmt::format("the body's animator needs the state \"{}\"", state));
+        }
+    });
 });
 
 const CheckRule screenEffect("damage screen effect", [](const Content& content) {
