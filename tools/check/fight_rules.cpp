@@ -2,6 +2,7 @@
 // weapons.
 
 #include "check/enemies/inspection.h"
+#include "check/progress/demands.h"
 #include "check/rule.h"
 #include "combat/characters/character_animation_controller.h"
 #include "combat/characters/character_data_controller.h"
@@ -15,6 +16,9 @@
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
 #include "enemies/evasions/evasion_controller.h"
+#include "engine/assets/resources.h"
+#include "progress/weapons/weapon_sheet.h"
+#include "run/ordering/orderable_sprite_entity.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 
@@ -102,7 +106,21 @@ const CheckRule bodies("character bodies", [](const Content& content) {
             inspection.Demand(graph.FindState(state).has_value(),
                               fmt::format("the body's animator needs the state \"{}\"", state));
         }
+
+        // Aiming up puts the second sprite, the weapon, behind the body.
+        const auto order = FieldOf<Ref<OrderableSpriteEntity>>(body, "_orderableSpriteEntity");
+        if (order) {
+            const auto& sprites = FieldOf<std::vector<OrderableSpriteRenderer>>(*order, "_orderableSpriteRenderers");
+            inspection.Demand(sprites.size() >= 2, "the sprite order needs the body first and the weapon second");
+        }
     });
+});
+
+const CheckRule bursts("bursts", [](const Content&) {
+    for (const auto& weapon : Resources::LoadAll<WeaponSheet>()) {
+        // A burst is cut down to whole shots, so one below a shot fires nothing.
+        Demand(weapon->BurstSize() <= 0 || weapon->BurstSize() >= 1, *weapon, "_burstSize", "is never between 0 and 1");
+    }
 });
 
 const CheckRule screenEffect("damage screen effect", [](const Content& content) {
