@@ -16,11 +16,11 @@
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
 #include "enemies/evasions/evasion_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/ordering/orderable_sprite_entity.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
 
 namespace {
 
@@ -80,14 +80,16 @@ const CheckRule blasts("projectiles' blasts and decays", [](const Content& conte
     content.ForEach<ProjectileHoming>([](const std::string& file, const ProjectileHoming& missile) {
         CheckBlast(file, At(file, missile), FieldOf<Ref<SceneObject>>(missile, "_explosion"));
     });
-    content.ForEach<ProjectileBase>(
-        [](const std::string& file, const ProjectileBase& projectile) { CheckDecays(At(file, projectile), projectile); });
+    content.ForEach<ProjectileBase>([](const std::string& file, const ProjectileBase& projectile) {
+        CheckDecays(At(file, projectile), projectile);
+    });
 });
 
 // An animator ignores a parameter that its controller lacks, so a body without one would quietly miss its reaction.
 // A boss's body answers to its own actions instead.
 const CheckRule bodies("character bodies", [](const Content& content) {
-    content.ForEach<CharacterAnimationController>([](const std::string& file, const CharacterAnimationController& body) {
+    content.ForEach<CharacterAnimationController>([](const std::string& file,
+                                                     const CharacterAnimationController& body) {
         const auto animator = FieldOf<Ref<Animator>>(body, "_animator");
         if (FieldOf<bool>(body, "_isBoss") || !animator || !animator->Controller()) return;
         const Inspection inspection = At(file, body);

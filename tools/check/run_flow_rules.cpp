@@ -6,13 +6,19 @@
 #include "check/text_rules.h"
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/stats_controller.h"
+#include "enemies/power_ups/power_up_pick_up.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/ui/image.h"
+#include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
+#include "run/hud/weapon_display.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/chest_controller.h"
 #include "run/loot/loot_drop_behaviour.h"
 #include "run/portal/portal_controller.h"
+#include "run/power_ups/power_up_selection_pop_up.h"
+#include "run/revive/revive_popup.h"
 
 namespace {
 
@@ -62,8 +68,9 @@ const CheckRule enemyLoot("enemies' loot", [](const Content& content) {
         const auto stats = loot.GetComponent<StatsController>();
         // A boss's death routine drops its loot.
         if (!hub || (stats && stats->IsBoss())) return;
-        At(file, loot).Demand(IsWired(hub->OnCharacterLoad(), loot, "OnLoadCharacter"),
-                              "_onCharacterLoad must call LootDropBehaviour.OnLoadCharacter, or it drops nothing");
+        At(file, loot)
+            .Demand(IsWired(hub->OnCharacterLoad(), loot, "OnLoadCharacter"),
+                    "_onCharacterLoad must call LootDropBehaviour.OnLoadCharacter, or it drops nothing");
     });
 });
 
@@ -73,6 +80,33 @@ const CheckRule dungeonFigures("Quorin dungeon figures", [](const Content&) {
         const int area = static_cast<int>(dungeon->StageArea());
         Demand(area >= 0 && area <= 3, *dungeon, "_stageArea", "must be one of the areas 0 to 3");
     }
+});
+
+// The screens of a run deal into fixed rows: one place for each slot, character or offer.
+const CheckRule rows("rows of the run's screens", [](const Content& content) {
+    content.ForEach<WeaponDisplay>([](const std::string& file, const WeaponDisplay& display) {
+        const Inspection inspection = At(file, display);
+        const auto& icons = FieldOf<std::vector<Ref<Image>>>(display, "_weaponIcons");
+        inspection.Demand(icons.size() == static_cast<size_t>(ZephonConstants::loadoutSize),
+                          fmt::format("_weaponIcons needs one per slot, {}", ZephonConstants::loadoutSize));
+        inspection.Demand(
+            std::ranges::all_of(icons, [](const Ref<Image>& icon) { return icon && icon->Owner().Parent(); }),
+            "each of _weaponIcons needs a holder above it, which is hidden with an empty slot");
+        inspection.Demand(FieldOf<std::vector<Ref<Image>>>(display, "_ammos").size() + 1 == icons.size(),
+                          "_ammos needs one bar for each weapon not in hand");
+    });
+    content.ForEach<RevivePopup>([](const std::string& file, const RevivePopup& popup) {
+        const size_t others = GlobalStatsManager::AllCharacters().size() - 1;
+        At(file, popup)
+            .Demand(FieldOf<std::vector<Ref<ReviveCharacterCard>>>(popup, "_reviveCharacterCards").size() == others,
+                    fmt::format("_reviveCharacterCards needs one for each other character, {}", others));
+    });
+    content.ForEach<PowerUpSelectionPopUp>([](const std::string& file, const PowerUpSelectionPopUp& popup) {
+        At(file, popup)
+            .Demand(FieldOf<std::vector<Ref<PowerUpCard>>>(popup, "_powerUpsCards").size() ==
+                        PowerUpPickUp::POWERUP_SELECTION_COUNT,
+                    fmt::format("_powerUpsCards needs one for each offer, {}", PowerUpPickUp::POWERUP_SELECTION_COUNT));
+    });
 });
 
 const CheckRule runTexts("run texts", [](const Content&) {

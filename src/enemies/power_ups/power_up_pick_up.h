@@ -8,6 +8,9 @@
 // The prize of a dungeon floor. Using it deals offers from the run's pools, stops the player and opens the choice.
 class PowerUpPickUp : public Component {
 public:
+    // The offers of one deal, and so the cards of the choice.
+    static constexpr int POWERUP_SELECTION_COUNT = 3;
+
     static void Describe(TypeInfo<PowerUpPickUp>& type);
 
     // Wired to the pickup's interaction. The pickup is used up even when there is nothing left to offer.
@@ -16,8 +19,6 @@ public:
     Ref<PowerUpData> GetRandomPowerUp(int tier) const;
 
 private:
-    static constexpr int POWERUP_SELECTION_COUNT = 3;
-
     void DealRandomOffers();
     void Deal(int tier, int count);
 
