@@ -2,6 +2,7 @@
 #include <new>
 
 #include "combat/damage/damage_info.h"
+#include "combat/projectiles/projectile_beam.h"
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
 #include "support/weapon_test.h"
@@ -121,6 +122,23 @@ TEST_F(ProjectileAllocations, AShotInFlightAllocatesNothingOnceItsPoolIsWarm) {
         for (const auto& projectile : launched) projectile->StopBehaviour();
         Step();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A hit is no longer flight: each tick of a beam on a target plays its number. So this beam meets nothing.
+TEST_F(ProjectileAllocations, AHeldBeamAllocatesNothing) {
+    Destroy(target->Owner());
+    Equip({"Sunlance"});
+    const long idle = AllocationsOver(Frames);
+    Weapons().PressShot();
+    Run(1);
+    ASSERT_EQ(FindComponents<ProjectileBeam>().size(), 1u);
+    const long casting = AllocationsOver(Frames);
+    Weapons().ReleaseShot();
+    EXPECT_EQ(casting, idle) << casting << " allocations while casting, " << idle << " without";
 }
 
 }  // namespace

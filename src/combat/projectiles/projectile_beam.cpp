@@ -121,6 +121,14 @@ void ProjectileBeam::StopHitEffect() {
     if (effect) effect->GetComponentInChildren<ParticleSystem>()->Stop();
 }
 
+void ProjectileBeam::UpdateDamageInfo(const DamageInfo& damageInfo) {
+    if (_damageInfo.use_count() == 1) {
+        *_damageInfo = damageInfo;
+    } else {
+        _damageInfo = std::make_shared<DamageInfo>(damageInfo);
+    }
+}
+
 void ProjectileBeam::DamageTargets() {
     DamageInfo damage = *_damageInfo;
     damage.ApplyDamageBonus(_bonus.multiply, _bonus.value);

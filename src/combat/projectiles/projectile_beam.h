@@ -24,7 +24,8 @@ public:
 
     // Ticks a minute. The first tick comes a quarter of a second after the start, whatever the rate.
     void SetInterval(float fireRate) { _hitInterval = 60 / fireRate; }
-    void UpdateDamageInfo(std::shared_ptr<DamageInfo> damageInfo) { _damageInfo = std::move(damageInfo); }
+    // Takes the figures of a new roll, in place: a beam rolls every frame that it is held.
+    void UpdateDamageInfo(const DamageInfo& damageInfo);
     void PlayBigShot();
 
     Vec2 EndPoint() const { return _endPoint; }

@@ -184,6 +184,7 @@ private:
     Fan AimFan(Vec2 aim) const;
     bool RollCritical() const;
     std::shared_ptr<DamageInfo> MakeDamage(bool critical, float scale) const;
+    DamageInfo RollDamage(bool critical, float scale) const;
     Ref<SceneObject> ProjectileOf(const WeaponSheet& sheet) const;
     void ShootRockets(Vec2 direction);
     bool IsStoped() const;

@@ -55,11 +55,14 @@ bool WeaponsController::RollCritical() const {
 }
 
 std::shared_ptr<DamageInfo> WeaponsController::MakeDamage(bool critical, float scale) const {
+    return std::make_shared<DamageInfo>(RollDamage(critical, scale));
+}
+
+DamageInfo WeaponsController::RollDamage(bool critical, float scale) const {
     const StatsController& stats = *_data->Stats();
-    auto damage = std::make_shared<DamageInfo>(*CurrentWeapon(), _precisionShotActive, critical, _precisionShotActive,
-                                               stats.PrecisionBonus(), stats.CriticalDamageBonus(),
-                                               stats.ElementalBuffBonus(), stats.ElementalNerfBonus(), scale);
-    if (_isEnemy) damage->ApplyEnemyBonus(DifficultyData::Instance()->GetDifficulty().DamageBonus());
+    DamageInfo damage(*CurrentWeapon(), _precisionShotActive, critical, _precisionShotActive, stats.PrecisionBonus(),
+                      stats.CriticalDamageBonus(), stats.ElementalBuffBonus(), stats.ElementalNerfBonus(), scale);
+    if (_isEnemy) damage.ApplyEnemyBonus(DifficultyData::Instance()->GetDifficulty().DamageBonus());
     return damage;
 }
 
@@ -133,7 +136,8 @@ Vec2 WeaponsController::LandingPoint(Vec2 direction) const {
     // The aim runs from the weapon to the target's middle, but a shell goes from ground to ground.
     const Vec3 middle = _target->TargetPosition() - _target->Owner().Position();
     const Vec2 ground = Normalized(ToVec2(_targetManager->TargetPosition() - middle) - feet);
-    return feet + Rotated(ground, SignedAngle(_aimDirection, direction)) * Distance(feet, _target->Owner().Position2D());
+    return feet +
+           Rotated(ground, SignedAngle(_aimDirection, direction)) * Distance(feet, _target->Owner().Position2D());
 }
 
 void WeaponsController::PlayShotFeedback() {
@@ -174,7 +178,7 @@ void WeaponsController::UpdateBeam() {
     std::erase_if(_currentBeams, [](const Ref<ProjectileBeam>& beam) { return !beam; });
     if (_currentBeams.empty()) return;
     // Only the newest beam rolls again; the others keep the damage that they started with.
-    _currentBeams.back()->UpdateDamageInfo(MakeDamage(RollCritical(), _damageScale));
+    _currentBeams.back()->UpdateDamageInfo(RollDamage(RollCritical(), _damageScale));
 
     const Vec2 toTarget = ToVec2(_targetManager->TargetPosition()) - _customShotOrigin->Position2D();
     // A target so close that the muzzle is past its middle would turn the beam round.
