@@ -19,6 +19,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/virtual_camera.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/ordering/orderable_sprite_entity.h"
 
@@ -125,11 +126,20 @@ const CheckRule bursts("bursts", [](const Content&) {
     }
 });
 
-const CheckRule screenEffect("damage screen effect", [](const Content& content) {
+const CheckRule gameplayView("gameplay view", [](const Content& content) {
     for (const auto& [file, isScene, root] : content.trees) {
         if (file != "scenes/Gameplay") continue;
-        const size_t count = root->GetComponentsInChildren<DamageScreenEffect>(Search::IncludeInactive).size();
-        if (count != 1) Log::Error("{}: needs one DamageScreenEffect, but has {}", file, count);
+        const size_t effects = root->GetComponentsInChildren<DamageScreenEffect>(Search::IncludeInactive).size();
+        if (effects != 1) Log::Error("{}: needs one DamageScreenEffect, but has {}", file, effects);
+
+        const auto cameras = root->GetComponentsInChildren<VirtualCamera>(Search::IncludeInactive);
+        if (cameras.size() != 1) Log::Error("{}: needs one VirtualCamera, but has {}", file, cameras.size());
+        for (const auto& camera : cameras) {
+            const Inspection inspection = At(file, *camera);
+            // A shake moves the view through the camera's noise.
+            inspection.Demand(camera->LensSize() < 4.5f, "the VirtualCamera's lensSize must be below 4.5");
+            inspection.Demand(FieldOf<float>(*camera, "noiseReach") > 0, "the VirtualCamera needs noise to shake");
+        }
     }
 });
 
