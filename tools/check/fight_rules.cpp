@@ -1,5 +1,5 @@
-// What the player, the destructibles and the blasts of shells and missiles need, beyond the rules of characters and
-// weapons.
+// What a fight needs beyond the rules of characters and weapons: the player, bodies, destructibles, the blasts of
+// shells and missiles, bursts and the gameplay view.
 
 #include "check/enemies/inspection.h"
 #include "check/progress/demands.h"
