@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "progress/characters/character_sheet.h"
 #include "run/loot/drops/drop_behaviour.h"
+#include "run/loot/loot_items.h"
 #include "support/run_test.h"
 
 namespace {
@@ -138,6 +139,39 @@ TEST_P(AreaBossTest, DiesItsOwnWayAndOpensThePortal) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, AreaBossTest, testing::ValuesIn(AreaBosses),
                          [](const auto& boss) { return std::string(boss.param.name); });
+
+// The comet's chest holds gems, which its boss's own loot never does.
+class BossChestTest : public RunTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BossChestTest, OnlyAFirstWinDropsTheChestsLootAsTheLastPortion) {
+    const bool firstWin = GetParam();
+    GlobalStatsManager::UnlockStages(firstWin ? 22 : 23);
+    StartStage(21);
+    Player().CanTakeDamage.Block("Test");
+    Kill(FindComponent<BossAI>()->GetComponent<StatsController>());
+    bool gems = false;
+    const auto watch = [&] {
+        for (const auto& drop : FindComponents<DropBehaviour>()) {
+            const auto currency = std::dynamic_pointer_cast<const LootCurrency>(drop->GetLootBase());
+            gems = gems || (currency && currency->CurrencyType() == ECurrencyType::HardCurrency);
+        }
+        const auto scene = DialogBackground::ActiveItem();
+        if (scene && scene->IsLetterboxEnabled()) scene->OnSkip();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        watch();
+        return IsPortalOpen();
+    }, 12));
+    // The last portion may still be on its way.
+    RunUntil([&] {
+        watch();
+        return gems;
+    }, 4);
+    EXPECT_EQ(gems, firstWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, BossChestTest, testing::Bool(),
+                         [](const auto& first) { return first.param ? "First" : "Repeated"; });
 
 using FendrelTest = RunTest;
 
