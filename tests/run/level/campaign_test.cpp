@@ -4,6 +4,7 @@
 #include <array>
 
 #include "balance/paper_campaign.h"
+#include "drive/bot/fight_bot.h"
 #include "engine/audio/audio.h"
 #include "meta/patrols/patrol_instance_list.h"
 #include "progress/quorins/quorin_dungeon_data.h"
@@ -80,6 +81,22 @@ TEST_F(Campaign, TheBotWinsEveryStageInOrderWithTheGearTheLootGivesAndEveryChara
     for (int slot = 0; slot < PlayerSave::LOADOUT_COUNT; ++slot) {
         EXPECT_FALSE(GlobalStatsManager::GetWeapon(Save().GetLoadout(0, slot))->Sheet()->InitialWeapon()) << slot;
     }
+}
+
+// A new player cannot skip ahead: the satellite's boss, which the geared player beats in about two minutes, outlasts
+// one with the starting gear at rank 1 for more than twice as long.
+TEST_F(Campaign, TheSatellitesBossIsNotBeatenWithTheStartingGearAtRankOne) {
+    constexpr int SatelliteBoss = 43;
+    StartStage(SatelliteBoss);
+    Driver driver(App());
+    FightBot bot(driver, EDevice::gamepad);
+    try {
+        bot.Play(300);
+    } catch (const CommandFailed&) {
+        // Still fighting when time ran out.
+    }
+    EXPECT_FALSE(EndGameSceneManager::PlayerWon()) << bot.Report();
+    EXPECT_FALSE(Level().AliveEnemies().empty()) << bot.Report();
 }
 
 }  // namespace
