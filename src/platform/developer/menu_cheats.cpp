@@ -111,6 +111,8 @@ void MenuCheats::OnGui() {
     if (_usingCheats && !GlobalStatsManager::LoadedSave()) _usingCheats = false;
     if (_usingCheats) {
         ImGui::SetCursorPos({0, 0});
+        // Dark enough to read over the hub.
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0.08f, 0.06f, 0.16f, 0.92f));
         ImGui::BeginChild("Panel", {width, 0.7f * height}, true, ImGuiWindowFlags_HorizontalScrollbar);
         const float listHeight = 0.7f * height - 0.3f * height;
 
@@ -198,6 +200,7 @@ void MenuCheats::OnGui() {
         ImGui::SameLine();
         if (ImGui::Button("FIX SAVE")) FixSave();
         ImGui::EndChild();
+        ImGui::PopStyleColor();
     }
     ImGui::End();
 }
