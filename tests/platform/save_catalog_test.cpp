@@ -13,6 +13,7 @@
 #include "platform/saves/save_catalog_screen.h"
 #include "progress/save/save_file.h"
 #include "progress/services/blocker_service.h"
+#include "run/loading/global_loading_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -254,6 +255,23 @@ TEST_F(SaveCatalog, AFailedUploadOrDeletionChangesNothing) {
     EXPECT_FALSE(_database->Document().At(Me).Find("lost"));
     EXPECT_EQ(Save().SaveName(), name);
     EXPECT_EQ(Rows(), std::vector<std::string>{"Dev Box {1} - keep [Use] [Delete]"});
+}
+
+class FixSave : public GameTest {};
+
+TEST_F(FixSave, TheRepairSaysWhatItMendedSavesAndThenHidesItsButton) {
+    Save().GetStageUnlockFromDificulty(1)[0] = false;
+    Scenes::Load("FixSave");
+    Step();
+    Driver(App()).RunScript("tap FixSave/Fix\nwait 0.5");
+    EXPECT_TRUE(FindObject("FixSave/Fix"));
+    EXPECT_TRUE(Files::Exists(SaveFile::PathFor(SaveFile::CurrentProfileName())));
+    Driver(App()).RunScript("wait 0.6\nuntil gone FixSave/Fix within 0");
+    EXPECT_EQ(FindObject("FixSave/Fixed/Report")->GetComponent<Label>()->Text(), "start level locked\n");
+    EXPECT_TRUE(Save().GetStageUnlockFromDificulty(1)[0]);
+
+    Driver(App()).RunScript("tap FixSave/Header/Close");
+    EXPECT_TRUE(GlobalLoadingManager::Instance()->IsLoading());
 }
 
 }  // namespace
