@@ -60,7 +60,7 @@ void FlowchartTester::EndTest() {
     AudioEventCommand::ClearAll();
     AudioSnapshotCommand::ClearAll();
     AudioMusicCommand::ClearAll();
-    if (const auto effects = PostProcessController::Instance()) effects->ClearAll();
+    if (const auto effects = FindComponent<PostProcessController>()) effects->ClearAll();
     StartRoutine(RestartLater());
 }
 
