@@ -21,7 +21,7 @@ namespace {
 // Keeps the catalogue at /Saves: GET reads a path, a POST that says PATCH merges into it and one that says DELETE removes.
 class Database {
 public:
-    explicit Database(std::string document) : _document(Json::Parse(document)) {
+    Database() {
         _server.set_keep_alive_max_count(1);
         _server.Get(R"(/Saves(.*)\.json)", [this](const auto& request, auto& response) { Answer(request, response); });
         _server.Post(R"(/Saves(.*)\.json)", [this](const auto& request, auto& response) { Answer(request, response); });
@@ -40,6 +40,10 @@ public:
     void Break(std::string what, int status, std::string body = "") {
         const std::scoped_lock lock(_mutex);
         _broken = {std::move(what), status, std::move(body)};
+    }
+    void SetDocument(std::string_view text) {
+        const std::scoped_lock lock(_mutex);
+        _document = Json::Parse(text);
     }
     Json Document() {
         const std::scoped_lock lock(_mutex);
@@ -119,12 +123,12 @@ protected:
     SaveCatalog() {
         settings.deviceName = Me;
         Restart();
+        WriteAsset("data/Collections/Global Configuration.json",
+                   R"({ "type": "GlobalConfiguration", "_saveCatalogAddress": ")" + _database->address + R"(" })");
     }
 
     void Open(const std::string& document = "{}") {
-        _database = std::make_unique<Database>(document);
-        WriteAsset("data/Collections/Global Configuration.json",
-                   R"({ "type": "GlobalConfiguration", "_saveCatalogAddress": ")" + _database->address + R"(" })");
+        _database->SetDocument(document);
         Scenes::Load("SaveManager");
         Step();
         Screen().RequestSeconds = 0.3f;
@@ -165,7 +169,7 @@ protected:
         Settle();
     }
 
-    std::unique_ptr<Database> _database;
+    std::unique_ptr<Database> _database = std::make_unique<Database>();
 };
 
 TEST_F(SaveCatalog, TheListingShowsEverySaveWithItsButtonsAndAnUnreadableOneAsCorrupted) {

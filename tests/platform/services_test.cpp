@@ -17,10 +17,6 @@ std::string TextAt(std::string_view path) { return FindObject(path)->GetComponen
 
 class CloudSetup : public GameTest {
 protected:
-    void Developer() {
-        WriteAsset("data/Collections/Global Configuration.json",
-                   R"({ "type": "GlobalConfiguration", "_showClearCloudKeyButton": true })");
-    }
     void Open() {
         Scenes::Load("CloudServicesSetup");
         Step();
@@ -44,8 +40,15 @@ TEST_F(CloudSetup, ANewPlayerGoesOnToTheIntroOnceConnectedAndSynchronized) {
     EXPECT_EQ(StoredSettings::GetString("CloudKey"), "remembered");
 }
 
-TEST_F(CloudSetup, ADeveloperHasThreeSecondsToClearTheCloudKeyAndNoOtherSetting) {
-    Developer();
+class DeveloperCloudSetup : public CloudSetup {
+protected:
+    DeveloperCloudSetup() {
+        WriteAsset("data/Collections/Global Configuration.json",
+                   R"({ "type": "GlobalConfiguration", "_showClearCloudKeyButton": true })");
+    }
+};
+
+TEST_F(DeveloperCloudSetup, HasThreeSecondsToClearTheCloudKeyAndNoOtherSetting) {
     StoredSettings::SetString("CloudKey", "stale");
     StoredSettings::SetString("Other", "kept");
     Save().Tutorials().Consume(EnumName(ETutorialKey::initial_cutscene));
