@@ -25,6 +25,7 @@ public:
         _server.set_keep_alive_max_count(1);
         _server.Get(R"(/Saves(.*)\.json)", [this](const auto& request, auto& response) { Answer(request, response); });
         _server.Post(R"(/Saves(.*)\.json)", [this](const auto& request, auto& response) { Answer(request, response); });
+        _server.Put(R"(/Saves(.*)\.json)", [this](const auto& request, auto& response) { Answer(request, response); });
         const int port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();
@@ -221,6 +222,24 @@ TEST_F(SaveCatalog, DeletingRemovesTheSaveAndItsRowOnly) {
     EXPECT_EQ(_database->Requests().back(), "POST DELETE /Saves/Dev%20Box%20%7B1%7D/a%2Fb.json");
     EXPECT_FALSE(_database->Document().At(Me).Find("a/b"));
     EXPECT_EQ(Rows(), std::vector<std::string>{"Dev Box {1} - keep [Use] [Delete]"});
+}
+
+TEST_F(SaveCatalog, TheGeneralRequestsUseTheirMethodsAndCarryTheirBodies) {
+    Open(R"({ "Other": {} })");
+    const std::string url = _database->address + "/Saves/Other/.json";
+    Screen().StartRoutine(Screen().Patch(url, R"({"a":1})"));
+    Screen().StartRoutine(Screen().Post(url, R"({"b":2})"));
+    Screen().StartRoutine(Screen().Put(url, R"({"c":3})"));
+    for (int frame = 0; frame < 5000 && _database->Requests().size() < 3; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto requests = _database->Requests();
+    std::ranges::sort(requests);
+    EXPECT_EQ(requests, (std::vector<std::string>{R"(POST /Saves/Other/.json {"b":2})",
+                                                  R"(POST PATCH /Saves/Other/.json {"a":1})",
+                                                  R"(PUT /Saves/Other/.json {"c":3})"}));
+    EXPECT_EQ(_database->Document().At("Other").At("a").AsInteger(), 1);
 }
 
 TEST_F(SaveCatalog, AFailedListingFreesTheInputSaysSoAndCanBeTriedAgain) {

@@ -97,6 +97,44 @@ void SaveCatalogScreen::Fail(const std::string& kind, const std::string& error, 
     Tell(what + " failed: " + error);
 }
 
+// General requests
+
+Routine SaveCatalogScreen::Patch(std::string url, std::string body) {
+    _isBusy = true;
+    const HttpRequest request{.method = "POST", .url = url, .headers = JsonOverride("PATCH"), .body = body};
+    const Pending<HttpResponse> answer = Send(request);
+    const HttpResponse response = co_await answer;
+    _isBusy = false;
+    if (response.IsNetworkError() || response.IsHttpError()) {
+        Log::Warning("{}{}", response.IsNetworkError() ? "network error: " : "http error: ", response.error);
+    }
+}
+
+Routine SaveCatalogScreen::Post(std::string url, std::string body) {
+    _isBusy = true;
+    const HttpRequest request{
+        .method = "POST", .url = url, .headers = {{"Content-Type", "application/json"}}, .body = body};
+    const Pending<HttpResponse> answer = Send(request);
+    const HttpResponse response = co_await answer;
+    _isBusy = false;
+    if (response.IsNetworkError() || response.IsHttpError()) {
+        Log::Warning("{}", response.error);
+    } else {
+        Log::Info("{}", response.body);
+    }
+}
+
+Routine SaveCatalogScreen::Put(std::string url, std::string body) {
+    _isBusy = true;
+    const HttpRequest request{
+        .method = "PUT", .url = url, .headers = {{"Content-Type", "application/json"}}, .body = body};
+    const Pending<HttpResponse> answer = Send(request);
+    const HttpResponse response = co_await answer;
+    _isBusy = false;
+    Log::Info("{}", response.status);
+    if (!response.error.empty()) Log::Warning("{}", response.error);
+}
+
 // Listing
 
 void SaveCatalogScreen::RetrieveSaves() {

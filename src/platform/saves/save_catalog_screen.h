@@ -19,6 +19,10 @@ public:
     static void Describe(TypeInfo<SaveCatalogScreen>& type);
 
     void RetrieveSaves();
+    // General requests to the database that no screen flow needs; each logs how it went.
+    Routine Patch(std::string url, std::string body);
+    Routine Post(std::string url, std::string body);
+    Routine Put(std::string url, std::string body);
     const std::vector<Ref<PlayerSaveSimpleView>>& Views() const { return _views; }
     // Real seconds that a request may take.
     float RequestSeconds = 20;
