@@ -8,6 +8,7 @@
 #include "engine/core/named_enum.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "platform/error_handler.h"
+#include "platform/services/global_analytics_manager.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/economy/ingredient_sheet.h"
 #include "progress/economy/ingredient_value.h"
@@ -169,8 +170,10 @@ std::shared_ptr<RuntimeQuorin> GlobalStatsManager::GetQuorin(int id) {
 void GlobalStatsManager::ReceiveQuorin(Ref<QuorinData> quorin) {
     const auto record = GetQuorin(quorin->Id());
     if (!record) return;
+    const bool isNew = !record->IsUnlocked();
     record->Unlock();
     record->SetJustUnlocked(true);
+    if (isNew) GlobalAnalyticsManager::UnlockQuorin(fmt::format("{}", record->QuorinId()), GetNextLockedLevel(0));
 }
 
 int GlobalStatsManager::GetWeaponUpAllegiance(ERarity rarity, EWeaponOperation operation) {

@@ -1,6 +1,7 @@
 #include "progress/services/services.h"
 
 #include "meta/market/reward_screen_manager.h"
+#include "platform/developer/debug_info_manager.h"
 #include "progress/services/blocker_service.h"
 #include "progress/services/popup_manager.h"
 #include "run/loading/global_loading_manager.h"
@@ -16,4 +17,5 @@ void Services::InitializeAllServices() {
     RewardScreenManager::Instance()->Warmup();
     GlobalLoadingManager::Instance()->Warmup();
     OptionsScreenManager::Instance()->Warmup();
+    DebugInfoManager::Instance()->Warmup();
 }

@@ -29,6 +29,7 @@
 #include "run/messages.h"
 #include "run/revive/revive_popup.h"
 #include "run/scene_instance.h"
+#include "platform/services/global_analytics_manager.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ bool IsSelected(EGameMode mode) { return GlobalStatsManager::SelectedStage()->Ga
 
 void TakeLoadout(const CharacterSheet& character) {
     GlobalStatsManager::PlayerStats().TakeLoadout(GlobalStatsManager::GetPlayerSave(), character.Character());
+}
+
+// A stage's first win, or a loss at the frontier of the story. A replay of the last stage won finds the frontier where
+// it was at the start, and is no first win.
+void SendLevelAnalytics(bool playerWon, int lockedAtStart) {
+    if (IsSelected(EGameMode::patrols)) return;
+    const int nextLocked = GlobalStatsManager::GetNextLockedLevel(0);
+    const int levelId = GlobalStatsManager::GetAnalyticsCurrentLevelId();
+    const EGameMode mode = IsSelected(EGameMode::boss) ? EGameMode::story
+                                                        : GlobalStatsManager::SelectedStage()->GameMode();
+    if (playerWon && nextLocked == levelId + 2 && lockedAtStart != nextLocked) GlobalAnalyticsManager::LevelSuccess(levelId, mode);
+    if (!playerWon && nextLocked == levelId + 1) GlobalAnalyticsManager::LevelFail(levelId, mode);
 }
 
 void MarkDungeonBeaten() {
@@ -83,6 +96,7 @@ void GameplaySceneInitializer::OnStart() {
 }
 
 void GameplaySceneInitializer::BeginLevel() {
+    _lockedAtStart = GlobalStatsManager::GetNextLockedLevel(0);
     GlobalStatsManager::GetPlayerSave().GetDailyQuestStats().SetTookDamage(false);
     DamageTextEffectController::ClearAll();
     GlobalStatsManager::SetHasRevived(false);
@@ -182,4 +196,5 @@ void GameplaySceneInitializer::StartEndGame(bool playerWon) {
     if (playerWon && IsSelected(EGameMode::quorinDungeon)) MarkDungeonBeaten();
     EndGameSceneManager::SetPlayerWon(playerWon);
     Instantiate(_endGamePrefab);
+    SendLevelAnalytics(playerWon, _lockedAtStart);
 }

@@ -60,4 +60,6 @@ private:
     std::vector<Ref<SectionManager>> _sections;
     Ref<CharacterDataController> _playerData;
     Outcome _outcome = Outcome::Open;
+    // The first stage still locked when the run began, to tell a stage's first win from a replay.
+    int _lockedAtStart = 0;
 };

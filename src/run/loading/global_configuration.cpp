@@ -12,6 +12,8 @@ REGISTER_TYPE(GlobalConfiguration) {
     FIELD(_showCheats);
     FIELD(_canOverrideSave);
     FIELD(_overrideSavePath);
+    FIELD(_saveCatalogAddress);
+    FIELD(_rateUsAddress);
 }
 
 Ref<GlobalConfiguration> GlobalConfiguration::GlobalConfig() {

@@ -20,6 +20,10 @@ public:
     static bool CanOverrideSave() { return GlobalConfig()->_canOverrideSave; }
     static std::string OverrideSavePath() { return GlobalConfig()->_overrideSavePath; }
     bool ShowCheats() const { return _showCheats; }
+    // The root of the developers' shared save catalogue, such as "https://saves.example.org". Empty: none.
+    static std::string SaveCatalogAddress() { return GlobalConfig()->_saveCatalogAddress; }
+    // The page that the rate-us popup opens. Empty: none.
+    static std::string RateUsAddress() { return GlobalConfig()->_rateUsAddress; }
 
     void DebugPreset();
     void ReleasePreset();
@@ -33,4 +37,6 @@ private:
     bool _showCheats = false;
     bool _canOverrideSave = false;
     std::string _overrideSavePath;
+    std::string _saveCatalogAddress;
+    std::string _rateUsAddress;
 };
