@@ -12,9 +12,11 @@
 #include "engine/ui/image.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/stages/stage_data.h"
 #include "run/hud/weapon_display.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/chest_controller.h"
+#include "run/level/navigation_build_data.h"
 #include "run/loot/loot_drop_behaviour.h"
 #include "run/portal/portal_controller.h"
 #include "run/power_ups/power_up_selection_pop_up.h"
@@ -72,6 +74,16 @@ const CheckRule enemyLoot("enemies' loot", [](const Content& content) {
             .Demand(IsWired(hub->OnCharacterLoad(), loot, "OnLoadCharacter"),
                     "_onCharacterLoad must call LootDropBehaviour.OnLoadCharacter, or it drops nothing");
     });
+});
+
+const CheckRule stagesHaveSections("stages have sections", [](const Content&) {
+    NavigationBuildData game;
+    game.SetData(GlobalStatsManager::AllAreas());
+    for (const BuildAreaData& area : game.AreaDatas()) {
+        for (const auto& [stage, sections] : area.Stages) {
+            Demand(!sections.empty(), *stage, "sections", "a stage needs a section, or its run has nowhere to be");
+        }
+    }
 });
 
 const CheckRule dungeonFigures("Quorin dungeon figures", [](const Content&) {
