@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/stages/difficulty_data.h"
 #include "progress/stages/stage_data.h"
 #include "run/hud/weapon_display.h"
 #include "run/interaction/interaction_behaviour.h"
@@ -119,6 +120,16 @@ const CheckRule rows("rows of the run's screens", [](const Content& content) {
                         PowerUpPickUp::POWERUP_SELECTION_COUNT,
                     fmt::format("_powerUpsCards needs one for each offer, {}", PowerUpPickUp::POWERUP_SELECTION_COUNT));
     });
+});
+
+// A dungeon's first floor has its health cut by the difficulty's bonus, which must leave some.
+const CheckRule dungeonBonus("Quorin dungeon bonus", [](const Content&) {
+    const DifficultyData& table = *DifficultyData::Instance();
+    for (const DifficultySettings& difficulty : table.Difficulties()) {
+        const float bonus = difficulty.QuorinDungeonBonusMultiplier() - 1;
+        Demand(bonus >= 0 && bonus < 1, table, "_difficulties._quorinDungeonBonusMultiplier",
+               fmt::format("is {}, but must be at least 0 and below 1", bonus));
+    }
 });
 
 const CheckRule runTexts("run texts", [](const Content&) {
