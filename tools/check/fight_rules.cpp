@@ -16,6 +16,7 @@
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
 #include "enemies/evasions/evasion_controller.h"
+#include "enemies/power_ups/power_up_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
@@ -84,6 +85,10 @@ const CheckRule blasts("projectiles' blasts and decays", [](const Content& conte
     content.ForEach<ProjectileBase>([](const std::string& file, const ProjectileBase& projectile) {
         CheckDecays(At(file, projectile), projectile);
     });
+    for (const auto& powerUp : Resources::LoadAll<PowerUpData>()) {
+        Demand(powerUp->DamageDecay() >= 0 && powerUp->DamageDecay() <= 1, *powerUp, "_damageDecay",
+               "is the fraction of damage kept, from 0 to 1");
+    }
 });
 
 // An animator ignores a parameter that its controller lacks, so a body without one would quietly miss its reaction.
