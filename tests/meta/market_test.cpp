@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/system/files.h"
 #include "engine/ui/controls/button.h"
 #include "meta/market/currency_market_manager.h"
@@ -40,6 +41,14 @@ protected:
         return ids;
     }
 };
+
+TEST_F(Market, AShutMarketRefusesATapAudiblyAndStaysShut) {
+    PutSaveInHome(Files::Read(Driver::InRepository("tests/saves/first_stage_won.qgv")));
+    LaunchToHub();
+    Play("tap Dock/Market");
+    EXPECT_EQ(Audio::PlayingCount("event:/Interface/Denied"), 1);
+    EXPECT_FALSE(FindObject("Market/Pages/Wares/Shelf"));
+}
 
 TEST_F(Market, AStockRenewedWhileTheMarketIsClosedShowsAtTheNextOpening) {
     OpenMarket();
