@@ -100,6 +100,7 @@ TEST_F(Campaign, TheSatellitesBossBeatsAPlayerWithTheStartingGearAtRankOne) {
     EXPECT_FALSE(EndGameSceneManager::PlayerWon()) << bot.Report();
     EXPECT_TRUE(Player().Stats()->Dead()) << bot.Report();
     EXPECT_FALSE(Level().AliveEnemies().empty()) << bot.Report();
+    EXPECT_FALSE(SaveOnDisk()->GetStageUnlockFromDificulty(0).at(SatelliteBoss + 1));
 }
 
 }  // namespace
