@@ -83,20 +83,24 @@ TEST_F(Campaign, TheBotWinsEveryStageInOrderWithTheGearTheLootGivesAndEveryChara
     }
 }
 
-// A new player cannot skip ahead: the satellite's boss, which the geared player beats in about two minutes, outlasts
-// one with the starting gear at rank 1 for more than twice as long.
-TEST_F(Campaign, TheSatellitesBossIsNotBeatenWithTheStartingGearAtRankOne) {
+// A new player cannot skip ahead: the satellite's boss, which the geared player beats in about two minutes, turns on
+// one with the starting gear at rank 1 once the fight drags on, and kills them within a few minutes.
+TEST_F(Campaign, TheSatellitesBossBeatsAPlayerWithTheStartingGearAtRankOne) {
     constexpr int SatelliteBoss = 43;
+    constexpr float FewMinutes = 300;
     StartStage(SatelliteBoss);
     Driver driver(App());
     FightBot bot(driver, EDevice::gamepad);
     try {
-        bot.Play(300);
-    } catch (const CommandFailed&) {
-        // Still fighting when time ran out.
+        bot.Play(FewMinutes);
+    } catch (const CommandFailed& failure) {
+        FAIL() << "the fight did not end: " << failure.what();
     }
+    EXPECT_TRUE(HasEnded()) << bot.Report();
     EXPECT_FALSE(EndGameSceneManager::PlayerWon()) << bot.Report();
+    EXPECT_TRUE(Player().Stats()->Dead()) << bot.Report();
     EXPECT_FALSE(Level().AliveEnemies().empty()) << bot.Report();
+    EXPECT_FALSE(SaveOnDisk()->GetStageUnlockFromDificulty(0).at(SatelliteBoss + 1));
 }
 
 }  // namespace
