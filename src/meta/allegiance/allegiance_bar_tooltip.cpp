@@ -10,6 +10,7 @@
 #include "progress/audio/sound.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void AllegianceBarTooltip::Hide() {
     if (!_showBalls) return;
     _container->SetActive(false);
     if (_background) _background->SetActive(false);
+    if (GlobalStatsManager::VelmarRank() > 0) TutorialController::Instance().PlayTutorial(ETutorialKey::velmarRank, true);
 }
 
 Routine AllegianceBarTooltip::AnimationRoutine(int value, float wait) {

@@ -15,6 +15,7 @@
 #include "progress/stages/area_data.h"
 #include "run/end/end_game_scene_manager.h"
 #include "shell/areas/area_ui.h"
+#include "shell/tutorials/tutorial_controller.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
@@ -105,10 +106,12 @@ void LevelScreenController::ClickArea(Ref<AreaUI> areaUI) {
     SelectArea(areaUI->Area(), true, false);
 }
 
-void LevelScreenController::SelectBlockedArea(int /*area*/) {
+void LevelScreenController::SelectBlockedArea(int area) {
     StringSoundExtension::Play(Sound::Instance()->ClickOnButton);
-    // The tile itself says what opens it. The tutorials, once they are in the menu, also explain it here: areaLocked4
-    // for the satellite, areaLocked3 for the star and areaLocked2 for any other area, repeatable and without a pause.
+    const ETutorialKey explanation = area == static_cast<int>(EArea::satellite) ? ETutorialKey::areaLocked4
+                                     : area == static_cast<int>(EArea::star)    ? ETutorialKey::areaLocked3
+                                                                                : ETutorialKey::areaLocked2;
+    TutorialController::Instance().PlayTutorial(explanation, false, true);
 }
 
 void LevelScreenController::SelectFurthestArea() {

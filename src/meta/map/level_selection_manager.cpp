@@ -19,6 +19,7 @@
 #include "progress/save/save_records.h"
 #include "progress/stages/area_data.h"
 #include "run/messages.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
 #include "shell/ui/unlock_animation.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
@@ -81,7 +82,7 @@ void LevelSelectionManager::EnableScreen() {
     CheckLockQuorinDungeons();
     if (_nextMap)
         _nextMap->Owner().SetActive(GlobalStatsManager::IsAreaUnlocked(GlobalStatsManager::SelectedAreaIndex() + 1));
-    // The unlock onboarding, once it is in the menu, looks here again for the animations that are due.
+    NewTutorialUnlockManager::ForceCheckForTutorials();
 }
 
 // Presses

@@ -6,11 +6,11 @@
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/save/player_save.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
 
 REGISTER_TYPE(NewQuorinTutorialUnlocker) {}
 
-// The onboarding of new features would be asked to look again here; it does not exist yet.
-void NewQuorinTutorialUnlocker::OnEnable() {}
+void NewQuorinTutorialUnlocker::OnEnable() { NewTutorialUnlockManager::ForceCheckForTutorials(); }
 
 const std::vector<std::shared_ptr<RuntimeQuorin>>& NewQuorinTutorialUnlocker::GetAnimationsToPlay() {
     _animationsToPlay.clear();

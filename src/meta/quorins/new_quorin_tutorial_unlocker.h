@@ -10,7 +10,7 @@ class QuorinData;
 class RuntimeQuorin;
 
 // Plays in the menu the reveals of the Quorins that were found without one being seen, one after the other. The
-// onboarding of new features decides when.
+// unlock onboarding decides when.
 class NewQuorinTutorialUnlocker : public Component {
 public:
     static void Describe(TypeInfo<NewQuorinTutorialUnlocker>& type);

@@ -9,6 +9,7 @@
 #include "progress/save/player_save.h"
 #include "progress/stages/difficulty_data.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 REGISTER_TYPE(DifficultySwitch) {
     FIELD(OnClick);
@@ -27,7 +28,11 @@ void DifficultySwitch::OnStart() {
 }
 
 void DifficultySwitch::RefreshContainer() {
-    _container->SetActive(GlobalStatsManager::GetPlayerSave().GetCurrentBaseDifficultyCount() > 1);
+    const int count = GlobalStatsManager::GetPlayerSave().GetCurrentBaseDifficultyCount();
+    const DifficultySettings& highest = DifficultyData::Instance()->GetDifficulty(count - 1);
+    TutorialController& tutorials = TutorialController::Instance();
+    if (highest.HasTutorial() && tutorials.CanPlayTutorial(highest.TutorialKey())) tutorials.PlayTutorial(highest.TutorialKey());
+    _container->SetActive(count > 1);
 }
 
 void DifficultySwitch::Switch() {

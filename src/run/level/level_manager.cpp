@@ -31,6 +31,7 @@
 #include "run/portal/portal_controller.h"
 #include "run/portal/portal_track.h"
 #include "run/scene_instance.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -140,6 +141,11 @@ Ref<Tile> LevelManager::GetTileNameAtPosition(Vec3 position) const {
 
 void LevelManager::ActivateCurrentSection() {
     if (IsQuorinDungeon() && _currentSectionIndex == 0) SetArrowToPowerUpPickup();
+    if (IsQuorinDungeon() && _currentSectionIndex == 1 &&
+        TutorialController::Instance().CanPlayTutorial(ETutorialKey::quorinDungeonFloors)) {
+        TutorialController::Instance().PlayTutorial(ETutorialKey::quorinDungeonFloors, true, false, true,
+                                                    fmt::format("{}", SectionCount()));
+    }
     _isFighting = true;
     CurrentSection()->ActivateSection();
     _edgeArrowController->SetEnemies(CurrentSection()->Enemies());

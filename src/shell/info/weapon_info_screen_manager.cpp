@@ -33,6 +33,7 @@
 #include "shell/ui/unlock_animation.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 #include "utils/localization/rosetta_stone.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 namespace {
 constexpr float StarScale = 1.5f;
@@ -153,6 +154,22 @@ void WeaponInfoScreenManager::UpdateGUIData() {
         _traitPoints->SetText(Format("{0} <size=30>{1}/{2}</size>", RosettaStone::GetText("traitpoints"),
                                      weapon.Level(), weapon.TotalTraitUpgrade()));
     }
+    AskForUpgradeTutorials(weapon);
+}
+
+void WeaponInfoScreenManager::AskForUpgradeTutorials(const RuntimeWeapon& weapon) {
+    constexpr int ThirdStage = 2;
+    constexpr int TraitCount = 15;
+    if (GlobalStatsManager::GetNextLockedLevel(0) <= ThirdStage) return;
+    TutorialController& tutorials = TutorialController::Instance();
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        if (GlobalStatsManager::CanBeCrafted(weapon.TraitUpRecipe(static_cast<EWeaponTrait>(trait)))) {
+            tutorials.PlayTutorial(ETutorialKey::weaponTrait);
+            break;
+        }
+    }
+    const auto& rankUps = weapon.Sheet()->RankUpRecipes();
+    if (!rankUps.empty() && GlobalStatsManager::CanBeCrafted(rankUps.front())) tutorials.PlayTutorial(ETutorialKey::weaponRank);
 }
 
 void WeaponInfoScreenManager::ShowDetails(const WeaponSheet& sheet) {

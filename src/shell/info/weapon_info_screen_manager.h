@@ -33,6 +33,8 @@ public:
     void DisableScreen() override;
 
     void UpdateGUIData();
+    // Once the third stage is open, explains trait upgrades and ranks when the weapon can afford them.
+    void AskForUpgradeTutorials(const RuntimeWeapon& weapon);
     void UpgradeStat(EWeaponTrait trait, std::shared_ptr<RuntimeWeapon> weapon);
 
     void ShowAsRank(int rank);

@@ -20,7 +20,10 @@
 #include "progress/save/player_save.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "run/messages.h"
+#include "progress/quorins/quorin_dungeon_data.h"
 #include "shell/menu/main_menu_manager.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
+#include "shell/tutorials/tutorial_controller.h"
 #include "shell/ui/unlock_animation.h"
 
 namespace {
@@ -73,7 +76,35 @@ void MainScreenManager::OnStart() {
     CheckGundexNotification();
     CheckDailyQuestScreenNotification();
     RefreshablesService::Instance()->RegisterToRefresh(_validator, Bind(this, &MainScreenManager::OnRefresh));
+    QueueOnboardingTutorials();
     UnlockCharacters();
+}
+
+void MainScreenManager::QueueOnboardingTutorials() {
+    TutorialController& tutorials = TutorialController::Instance();
+    if (tutorials.CanPlayTutorial(ETutorialKey::gundex) && std::ranges::any_of(Save().RuntimeWeapons(), &RuntimeWeapon::CanCraft)) {
+        for (const ETutorialKey key : {ETutorialKey::gundex, ETutorialKey::gundexArrow, ETutorialKey::gundex2})
+            tutorials.PlayTutorial(key);
+    }
+    CheckDLC02OnboardingTutorial();
+    if (GlobalStatsManager::VelmarRank() > 0) tutorials.PlayTutorial(ETutorialKey::velmarRank);
+    if (tutorials.CanPlayTutorial(ETutorialKey::quorinOnboarding) &&
+        std::ranges::any_of(Save().RuntimeQuorins(), &RuntimeQuorin::IsUnlocked)) {
+        tutorials.PlayTutorial(ETutorialKey::quorinOnboarding);
+    }
+    if (tutorials.CanPlayTutorial(ETutorialKey::quorinUpgrade) &&
+        std::ranges::any_of(Save().RuntimeQuorins(), &RuntimeQuorin::CanRankUp)) {
+        tutorials.PlayTutorial(ETutorialKey::quorinUpgrade);
+    }
+}
+
+void MainScreenManager::CheckDLC02OnboardingTutorial() {
+    if (!TutorialController::Instance().CanPlayTutorial(ETutorialKey::quorinDungeonOnboarding)) return;
+    const Ref<QuorinDungeonData> dungeon = GlobalStatsManager::GetCurrentQuorinDungeonsData();
+    const std::string rank = dungeon ? fmt::format("{}", dungeon->AllieganceLevelRequirement() + 1) : "";
+    TutorialController::Instance().PlayTutorial(ETutorialKey::quorinDungeonOnboarding, false, false, true, rank);
+    TutorialController::Instance().PlayTutorial(ETutorialKey::holloxOnboarding);
+    NewTutorialUnlockManager::ForceCheckForTutorials();
 }
 
 void MainScreenManager::OnDestroy() { _validator.Void(); }

@@ -53,6 +53,9 @@ private:
     void OnRefresh(const Refreshable& refreshable);
     Routine AnimateButton(Ref<Button> button, Ref<SceneObject> pivot);
     static void UnlockCharacters();
+    // The tutorials that the hub asks for when it starts, for what the player can do now.
+    void QueueOnboardingTutorials();
+    void CheckDLC02OnboardingTutorial();
 
     std::string _marketId;
     std::string _dailyQuestsId;

@@ -1,0 +1,163 @@
+#include "shell/tutorials/tutorial_controller.h"
+
+#include <algorithm>
+
+#include "combat/characters/character_data_controller.h"
+#include "combat/damage/stats_controller.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/save/player_save.h"
+#include "progress/stages/stage_data.h"
+#include "run/level/level_manager.h"
+#include "run/loading/global_loading_manager.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
+#include "shell/tutorials/tutorial_screen.h"
+#include "utils/collections/external_routine.h"
+
+namespace {
+
+constexpr const char* InteractKey = "Tutorial";
+
+TutorialSave& Seen() { return GlobalStatsManager::GetPlayerSave().Tutorials(); }
+
+bool Contains(const std::vector<ETutorialKey>& keys, ETutorialKey key) { return std::ranges::find(keys, key) != keys.end(); }
+
+bool IsPatrol() {
+    const Ref<StageData> stage = GlobalStatsManager::SelectedStage();
+    return stage && stage->GameMode() == EGameMode::patrols;
+}
+
+Ref<StatsController> LevelPlayerStats() {
+    const Ref<LevelManager> level = LevelManager::Instance();
+    if (!level || !level->Player()) return {};
+    const Ref<CharacterDataController> player = level->Player()->GetComponent<CharacterDataController>();
+    return player ? player->Stats() : Ref<StatsController>();
+}
+
+}  // namespace
+
+TutorialController::TutorialController() : _tutorialData(Resources::Load<TutorialData>("TutorialData")) {}
+
+bool TutorialController::CanPlayTutorial(ETutorialKey key) const { return Seen().CanPlay(EnumName(key)); }
+
+void TutorialController::ConsumeTutorial(ETutorialKey key) { Seen().Consume(EnumName(key)); }
+
+const TutorialDataPair* TutorialController::GetTutorialData(ETutorialKey key) const {
+    if (!_tutorialData) return nullptr;
+    const auto& pairs = _tutorialData->Tutorials();
+    const auto found = std::ranges::find(pairs, key, &TutorialDataPair::Key);
+    return found == pairs.end() ? nullptr : &*found;
+}
+
+bool TutorialController::HasPassedCondition(ETutorialKey key, int value) const {
+    const TutorialDataPair* pair = GetTutorialData(key);
+    return pair && value >= pair->Condition;
+}
+
+Ref<SceneObject> TutorialController::GetObj(ETutorialLayout layout) {
+    static constexpr const char* Templates[] = {"TutorialVertical",   "TutorialHorizontal",      "TutorialGundex",
+                                                "TutorialRateUs",     "TutorialSimplePopup",     "TutorialDLCPopup",
+                                                "TutorialDLCVennickPopup", "TutorialDLC2Popup", "TutorialDLCHolloxPopup"};
+    const auto index = static_cast<size_t>(layout);
+    if (index >= std::size(Templates)) return {};
+    return Resources::LoadTemplate(Templates[index]);
+}
+
+bool TutorialController::HoldsPlayer() const { return _playerStats && !IsPatrol(); }
+
+void TutorialController::PlayTutorial(ETutorialKey key, bool pauseTime, bool canRepeat, bool hasExtraValues,
+                                      std::string extraValues) {
+    if (key == ETutorialKey::none || Contains(_tutorialList, key)) return;
+    if (!canRepeat && !CanPlayTutorial(key)) return;
+
+    _playerStats = LevelPlayerStats();
+    if (HoldsPlayer()) _playerStats->CanInteract.Block(InteractKey);
+
+    const bool isFirst = _tutorialList.empty();
+    _tutorialList.push_back(key);
+    _tutorialTime.push_back(pauseTime);
+    _tutorialHasExtraValues.push_back(hasExtraValues);
+    _tutorialExtraValues.push_back(extraValues);
+
+    if (isFirst) {
+        _inTutorial = true;
+        WaitForScene();
+    } else if (HoldsPlayer()) {
+        // It opens over the one that shows.
+        ShowTutorial(key, pauseTime, hasExtraValues, extraValues);
+    }
+}
+
+void TutorialController::WaitForScene() {
+    if (std::exchange(_waiting, true)) return;
+    ExternalRoutine::StartRoutine(WaitAndShow());
+}
+
+Routine TutorialController::WaitAndShow() {
+    co_await NextFrame();
+    while (GlobalLoadingManager::Instance()->IsLoading()) co_await NextFrame();
+    while (true) {
+        const Ref<NewTutorialUnlockManager> onboarding = NewTutorialUnlockManager::Instance();
+        if (!onboarding || !onboarding->IsBusy()) break;
+        co_await NextFrame();
+    }
+    Instance()._waiting = false;
+    Instance().ShowHead();
+}
+
+void TutorialController::ShowHead() {
+    if (_tutorialList.empty() || Contains(_shown, _tutorialList.front())) return;
+    // A copy: showing may change the lists.
+    const std::string extraValues = _tutorialExtraValues.front();
+    ShowTutorial(_tutorialList.front(), _tutorialTime.front(), _tutorialHasExtraValues.front(), extraValues);
+}
+
+void TutorialController::ShowTutorial(ETutorialKey key, bool pauseTime, bool hasExtraValues,
+                                      const std::string& extraValues) {
+    const TutorialDataPair* pair = GetTutorialData(key);
+    const Ref<SceneObject> popupTemplate = pair ? GetObj(pair->Layout) : Ref<SceneObject>();
+    if (!popupTemplate) {
+        // Nothing will close it, so it must not stay in the way of the others.
+        Log::Warning("The tutorial {} has no popup", EnumName(key));
+        return Finish(key, true);
+    }
+    _shown.push_back(key);
+    const Ref<TutorialScreen> popup = Instantiate(popupTemplate)->GetComponent<TutorialScreen>();
+    popup->OnLost.AddListener(Bind([key] { Instance().LostTutorial(key); }));
+    popup->Show(*pair, pauseTime, hasExtraValues, extraValues)
+        .AddListener(Bind([key] { Instance().NextTutorial(key); }));
+    ConsumeTutorial(key);
+}
+
+void TutorialController::Remove(ETutorialKey key) {
+    const auto found = std::ranges::find(_tutorialList, key);
+    if (found == _tutorialList.end()) return;
+    const auto index = found - _tutorialList.begin();
+    _tutorialList.erase(found);
+    _tutorialTime.erase(_tutorialTime.begin() + index);
+    _tutorialHasExtraValues.erase(_tutorialHasExtraValues.begin() + index);
+    _tutorialExtraValues.erase(_tutorialExtraValues.begin() + index);
+    std::erase(_shown, key);
+}
+
+void TutorialController::NextTutorial(ETutorialKey key) { Finish(key, true); }
+
+void TutorialController::Finish(ETutorialKey key, bool releaseHold) {
+    Remove(key);
+    // In the menu, and in a patrol, the next popup waits for this one.
+    if (!_tutorialList.empty() && !HoldsPlayer()) return ShowHead();
+    _inTutorial = false;
+    OnEndTutorial.Invoke();
+    if (releaseHold && HoldsPlayer()) _playerStats->CanInteract.Release(InteractKey);
+}
+
+void TutorialController::LostTutorial(ETutorialKey key) {
+    if (HoldsPlayer()) _playerStats->CanInteract.Release(InteractKey);
+    Remove(key);
+    if (_tutorialList.empty()) {
+        _inTutorial = false;
+        return;
+    }
+    WaitForScene();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/wired_event.h"
+#include "shell/tutorials/tutorial_data.h"
+#include "utils/collections/class_singleton.h"
+
+class SceneObject;
+class StatsController;
+class TutorialScreen;
+
+// Shows each tutorial once per save, whoever asks for it, and one after the other when several are asked for
+// together. In the menu the popups follow each other as they close. In a run the first waits for the level to load
+// and any later one opens at once over it, each holding the player's interaction while it shows; in a patrol they
+// follow each other as in the menu, and hold nothing.
+class TutorialController final : public ClassSingleton<TutorialController> {
+public:
+    TutorialController();
+
+    bool CanPlayTutorial(ETutorialKey key) const;
+    // Records the key as seen, in the save in memory.
+    void ConsumeTutorial(ETutorialKey key);
+    void PlayTutorial(ETutorialKey key, bool pauseTime = false, bool canRepeat = false, bool hasExtraValues = false,
+                      std::string extraValues = "");
+
+    // The value reaches the key's threshold; false for a key without a popup.
+    bool HasPassedCondition(ETutorialKey key, int value) const;
+    const TutorialDataPair* GetTutorialData(ETutorialKey key) const;
+    // The popup template of a layout, or none.
+    static Ref<SceneObject> GetObj(ETutorialLayout layout);
+
+    bool IsInTutorial() const { return _inTutorial; }
+    // The tutorials still to close, the one showing first.
+    const std::vector<ETutorialKey>& Queue() const { return _tutorialList; }
+
+    // When a batch's last popup closes; in a run, at each close.
+    WiredEvent<> OnEndTutorial;
+
+private:
+    void WaitForScene();
+    static Routine WaitAndShow();
+    void ShowTutorial(ETutorialKey key, bool pauseTime, bool hasExtraValues, const std::string& extraValues);
+    void ShowHead();
+    // A popup has closed.
+    void NextTutorial(ETutorialKey key);
+    // A popup went without closing, with its scene: the next one waits for the new scene.
+    void LostTutorial(ETutorialKey key);
+    // Takes the key off the queue; in turn, shows the next one, else ends the batch.
+    void Finish(ETutorialKey key, bool releaseHold);
+    void Remove(ETutorialKey key);
+    // In a run, and not in a patrol: each popup holds the player, and a later request opens at once.
+    bool HoldsPlayer() const;
+
+    Ref<TutorialData> _tutorialData;
+    std::vector<ETutorialKey> _tutorialList;
+    std::vector<bool> _tutorialTime;
+    std::vector<bool> _tutorialHasExtraValues;
+    std::vector<std::string> _tutorialExtraValues;
+    bool _inTutorial = false;
+    Ref<StatsController> _playerStats;
+    // A wait for the scene is under way.
+    bool _waiting = false;
+    // The popups that show now.
+    std::vector<ETutorialKey> _shown;
+};

@@ -1,0 +1,14 @@
+#include "shell/tutorials/tutorial_data.h"
+
+#include "engine/graphics/sprite.h"
+#include "engine/reflection/describe.h"
+
+REGISTER_TYPE(TutorialDataPair) {
+    FIELD(Key);
+    FIELD(Layout);
+    FIELD(Sprite);
+    FIELD(Localization);
+    FIELD(Condition);
+}
+
+REGISTER_TYPE(TutorialData) { FIELD_AS("Tutorials", _tutorials); }

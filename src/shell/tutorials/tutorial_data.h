@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/named_enum.h"
+#include "shell/tutorials/tutorial_key.h"
+
+class Sprite;
+
+// The shape of a tutorial popup. Each has a template of its own; see TutorialController::GetObj.
+NAMED_ENUM(ETutorialLayout, vertical, horizontal, gundexArrow, rateUs, simplePopup, dlc1PopUp, dlcVennickPopUp,
+           dlc2PopUp, dlcHolloxPopUp);
+
+// What one tutorial shows: its popup's shape, picture and text, and the threshold that some callers test.
+struct TutorialDataPair {
+    static void Describe(TypeInfo<TutorialDataPair>& type);
+
+    ETutorialKey Key = ETutorialKey::none;
+    ETutorialLayout Layout = ETutorialLayout::vertical;
+    Ref<::Sprite> Sprite;
+    std::string Localization;
+    int Condition = 0;
+};
+
+// Every tutorial's popup. The first pair of a key is the one used.
+class TutorialData : public Asset {
+public:
+    static void Describe(TypeInfo<TutorialData>& type);
+
+    const std::vector<TutorialDataPair>& Tutorials() const { return _tutorials; }
+
+private:
+    std::vector<TutorialDataPair> _tutorials;
+};

@@ -1,0 +1,91 @@
+#include "shell/tutorials/tutorial_screen.h"
+
+#include "combat/characters/character_data_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/core/message_router.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/reflection/describe.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "progress/audio/sound.h"
+#include "run/level/gameplay_scene_initializer.h"
+#include "run/messages.h"
+#include "shell/tutorials/tutorial_data.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
+
+namespace {
+// The fire button closes the popup too; a press that was meant for a shot does not.
+constexpr float CloseByButtonAfter = 0.5f;
+
+Ref<CharacterDataController> Player() {
+    const Ref<GameplaySceneInitializer> run = GameplaySceneInitializer::Instance();
+    return run ? run->PlayerData() : Ref<CharacterDataController>();
+}
+}  // namespace
+
+REGISTER_TYPE(TutorialScreen) {
+    FIELD(_sprite);
+    FIELD(_text);
+    FIELD(_close);
+    FIELD(animator);
+    FIELD(_animationTime);
+    FIELD(OnEnd);
+    METHOD(Close);
+}
+
+void TutorialScreen::OnStart() {
+    _close->OnClick().AddListener(Bind(this, &TutorialScreen::Close));
+    _closeTutorialButton = "XAndroid";
+}
+
+void TutorialScreen::Update() {
+    if (_closeTutorialButton.empty() || Time::UnscaledNow() - _shownAt < CloseByButtonAfter) return;
+    if (Input::GetButtonDown(_closeTutorialButton)) Close();
+}
+
+WiredEvent<>& TutorialScreen::Show(const TutorialDataPair& data, bool pauseTime, bool hasExtraValues,
+                                   const std::string& extraValues) {
+    _shownAt = Time::UnscaledNow();
+    if (animator) animator->Play("Show");
+    if (pauseTime) StartRoutine(PauseTimer());
+    if (_sprite && data.Sprite) _sprite->SetSprite(data.Sprite);
+    if (_text) _text->SetTextCode(hasExtraValues ? data.Localization + "&<" + extraValues + ">" : data.Localization);
+    if (data.Key == ETutorialKey::gundexArrow) {
+        OnEnd.AddListener(Bind([] { RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::gundex}); }));
+    }
+    return OnEnd;
+}
+
+Routine TutorialScreen::PauseTimer() {
+    if (const Ref<CharacterDataController> player = Player()) {
+        player->CanMove.Block(this);
+        _holdsPlayer = true;
+    }
+    co_await Seconds(_animationTime);
+    Time::SetScale(0);
+    _pausedTime = true;
+}
+
+void TutorialScreen::ReleasePlayer() {
+    if (!std::exchange(_holdsPlayer, false)) return;
+    if (const Ref<CharacterDataController> player = Player()) player->CanMove.Release(this);
+}
+
+void TutorialScreen::Close() {
+    if (std::exchange(_closed, true)) return;
+    StopAllRoutines();
+    ReleasePlayer();
+    StringSoundExtension::Play(Sound::Instance()->ClickOnButton);
+    OnEnd.Invoke();
+    Time::SetScale(1);
+    Destroy(Owner());
+}
+
+void TutorialScreen::OnDestroy() {
+    if (_closed) return;
+    // Gone with its scene: what it held must not stay held.
+    ReleasePlayer();
+    if (_pausedTime) Time::SetScale(1);
+    OnLost.Invoke();
+}
