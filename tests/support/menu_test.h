@@ -20,9 +20,10 @@ protected:
         Scenes::Load("KvxLauncher");
         Step();
     }
+    // Once the hub has shown what the save has newly opened.
     void LaunchToHub() {
         Launch();
-        Play("until scene MainMenu");
+        Play("include tests/play/steps/to_hub.play");
     }
     // Lines of a play script.
     void Play(std::string_view script) { Driver(App()).RunScript(script); }

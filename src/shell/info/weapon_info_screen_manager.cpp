@@ -160,7 +160,8 @@ void WeaponInfoScreenManager::UpdateGUIData() {
 void WeaponInfoScreenManager::AskForUpgradeTutorials(const RuntimeWeapon& weapon) {
     constexpr int ThirdStage = 2;
     constexpr int TraitCount = 15;
-    if (GlobalStatsManager::GetNextLockedLevel(0) <= ThirdStage) return;
+    // The traits and ranks of a weapon not yet crafted are hidden, so there is nothing to explain.
+    if (!weapon.Crafted() || GlobalStatsManager::GetNextLockedLevel(0) <= ThirdStage) return;
     TutorialController& tutorials = TutorialController::Instance();
     for (int trait = 0; trait < TraitCount; ++trait) {
         if (GlobalStatsManager::CanBeCrafted(weapon.TraitUpRecipe(static_cast<EWeaponTrait>(trait)))) {

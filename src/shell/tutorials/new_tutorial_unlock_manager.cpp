@@ -60,7 +60,7 @@ void NewTutorialUnlockManager::OnEnable() {
 void NewTutorialUnlockManager::OnDisable() {
     StopAllRoutines();
     // What a stopped pass held must not stay held.
-    if (_isAnimating) BlockerService::Instance()->HideBlocker(BlockerKey);
+    if (const Ref<BlockerService> blocker = BlockerService::Instance(); blocker && _isAnimating) blocker->HideBlocker(BlockerKey);
     _isAnimating = false;
     _isChecking = false;
 }

@@ -123,7 +123,9 @@ void TutorialController::ShowTutorial(ETutorialKey key, bool pauseTime, bool has
         return Finish(key, true);
     }
     _shown.push_back(key);
-    const Ref<TutorialScreen> popup = Instantiate(popupTemplate)->GetComponent<TutorialScreen>();
+    const Ref<SceneObject> shown = Instantiate(popupTemplate);
+    shown->SetName("Tutorial");
+    const Ref<TutorialScreen> popup = shown->GetComponent<TutorialScreen>();
     popup->OnLost.AddListener(Bind([key] { Instance().LostTutorial(key); }));
     popup->Show(*pair, pauseTime, hasExtraValues, extraValues)
         .AddListener(Bind([key] { Instance().NextTutorial(key); }));
