@@ -58,6 +58,7 @@ Routine NewCharacterTutorialUnlocker::PlayCharacterAnimation(std::shared_ptr<Cha
     if (!_newCharacterAnimation) {
         const Ref<SceneObject> overlay =
             Instantiate(Resources::LoadTemplate("CharacterAnimation"), Ref<SceneObject>(&Owner()));
+        overlay->SetName("CharacterAnimation");
         _newCharacterAnimation = overlay->GetComponent<NewCharacterAnimation>();
     }
     co_await _newCharacterAnimation->PlayAnimation(this, character);
