@@ -1,0 +1,229 @@
+#include <algorithm>
+
+#include "engine/core/message_router.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/label.h"
+#include "meta/map/level_screen_controller.h"
+#include "progress/save/character_save_list.h"
+#include "progress/save/save_records.h"
+#include "run/messages.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
+#include "shell/tutorials/tutorial_controller.h"
+#include "shell/tutorials/tutorial_screen.h"
+#include "shell/tutorials/tutorial_trigger.h"
+#include "support/menu_test.h"
+#include "support/run_test.h"
+
+namespace {
+
+TutorialController& Controller() { return TutorialController::Instance(); }
+
+std::vector<Ref<TutorialScreen>> Shown() { return FindComponents<TutorialScreen>(); }
+
+std::string ShownText() {
+    const auto shown = Shown();
+    if (shown.empty()) return "";
+    return shown.back()->Owner().Find("Window/Text")->GetComponent<Label>()->ShownText();
+}
+
+long Seen(ETutorialKey key) { return std::ranges::count(*GlobalStatsManager::GetPlayerSave().Tutorials().Keys, EnumName(key)); }
+
+class Tutorials : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        PutSaveInHome();
+        LaunchToHub();
+        Controller().OnEndTutorial.AddListener(Bind([this] { ++_ends; }));
+    }
+    void CloseShown() {
+        Shown().back()->Close();
+        Step();
+    }
+
+    int _ends = 0;
+};
+
+}  // namespace
+
+TEST_F(Tutorials, InTheMenuABatchShowsOneAtATimeAndEndsOnceAfterTheLast) {
+    for (const ETutorialKey key : {ETutorialKey::shop, ETutorialKey::patrols, ETutorialKey::dailyQuests})
+        Controller().PlayTutorial(key);
+    EXPECT_TRUE(Controller().IsInTutorial());
+    EXPECT_TRUE(Shown().empty()) << "the first waits a frame for the scene";
+    Step();
+    for (const std::string text : {"The market is open!", "Patrols are open!", "Quests are open."}) {
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
+        EXPECT_EQ(_ends, 0);
+        CloseShown();
+    }
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(_ends, 1);
+    EXPECT_FALSE(Controller().IsInTutorial());
+    EXPECT_EQ(Seen(ETutorialKey::shop) + Seen(ETutorialKey::patrols) + Seen(ETutorialKey::dailyQuests), 3);
+}
+
+TEST_F(Tutorials, ASeenOrQueuedKeyIsIgnoredButARepeatShowsAndRecordsAgain) {
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::none);
+    EXPECT_EQ(Controller().Queue().size(), 1u);
+    Step();
+    CloseShown();
+    Controller().PlayTutorial(ETutorialKey::shop);
+    EXPECT_TRUE(Controller().Queue().empty());
+
+    Controller().PlayTutorial(ETutorialKey::shop, false, true);
+    Step();
+    EXPECT_EQ(Shown().size(), 1u);
+    CloseShown();
+    EXPECT_EQ(Seen(ETutorialKey::shop), 2) << "recorded each time it is shown";
+}
+
+// Neither leaves an entry that nothing will close, which would hold back every later tutorial.
+TEST_F(Tutorials, AKeyWithoutAPopupOrAPopupGoneWithItsSceneIsPassedOver) {
+    Controller().PlayTutorial(ETutorialKey::endOfDemo);
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::patrols);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("The market is open!"));
+    EXPECT_EQ(Seen(ETutorialKey::endOfDemo), 0);
+
+    Destroy(Shown().front()->Owner());
+    Step(2);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Patrols are open!"));
+    CloseShown();
+    EXPECT_TRUE(Controller().Queue().empty());
+    EXPECT_FALSE(Controller().IsInTutorial());
+
+    Controller().PlayTutorial(ETutorialKey::dailyQuests);
+    Step();
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(Tutorials, ClosingTheCodexArrowOpensTheCodex) {
+    Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Step();
+    EXPECT_FALSE(IsShown("Menu/Gundex"));
+    CloseShown();
+    EXPECT_TRUE(IsShown("Menu/Gundex"));
+}
+
+TEST_F(Tutorials, TheFireButtonClosesAPopupOnceItHasShownAMoment) {
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Step();
+    Play("key Space");
+    EXPECT_EQ(Shown().size(), 1u) << "a shot meant for the game does not close it";
+    Play("wait 0.5\nkey Space\nwait 0.1");
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(Tutorials, ALockedAreaIsExplainedEachTimeItIsTapped) {
+    for (int tap = 0; tap < 2; ++tap) {
+        Play("tap System/Star\nwait 0.3");
+        EXPECT_EQ(ShownText(), "Beat the last stage of Shiver to fly on to this place.");
+        Play("wait 0.5\ntap Tutorial/Window/Ok\nwait 0.3");
+    }
+    EXPECT_EQ(Seen(ETutorialKey::areaLocked3), 2);
+}
+
+TEST_F(Tutorials, WhileTheRevealsPlayATutorialWaits) {
+    Save().GetCharacterSaveList().GetCharacter(ECharacter::Quillan)->UnlockNow();
+    NewTutorialUnlockManager::ForceCheckForTutorials();
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Step(3);
+    EXPECT_TRUE(NewTutorialUnlockManager::Instance()->IsBusy());
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_TRUE(RunUntil([] { return !NewTutorialUnlockManager::Instance()->IsBusy(); }));
+    Step();
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+namespace {
+
+class TutorialsInARun : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        Controller().OnEndTutorial.AddListener(Bind([this] { ++_ends; }));
+    }
+    static bool CanInteract() { return Player().Stats()->CanInteract.Free(); }
+
+    int _ends = 0;
+};
+
+}  // namespace
+
+TEST_F(TutorialsInARun, ALaterRequestOpensAtOnceAndEachCloseReleasesItsHold) {
+    StartSections({"sections/planet/trail"});
+    Controller().PlayTutorial(ETutorialKey::weaponSwitch, true);
+    Controller().PlayTutorial(ETutorialKey::evasionControls, true);
+    EXPECT_EQ(Shown().size(), 1u) << "the second opens at once, the first waits for the scene";
+    Step();
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_FALSE(CanInteract());
+    EXPECT_FALSE(Player().CanMove.Free());
+    Run(0.5f);
+    EXPECT_EQ(Time::Scale(), 0) << "a pausing popup stops the game once it has popped in";
+
+    Shown().back()->Close();
+    Step();
+    EXPECT_EQ(_ends, 1);
+    EXPECT_FALSE(CanInteract()) << "the other still holds";
+    Shown().back()->Close();
+    Step();
+    EXPECT_EQ(_ends, 2);
+    EXPECT_TRUE(CanInteract());
+    EXPECT_TRUE(Player().CanMove.Free());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each request waits its turn there, and the next one shows when the one before closes.
+TEST_F(TutorialsInARun, InAPatrolTheyShowInTurnAndHoldNothing) {
+    RunStarter::Patrol(0);
+    AwaitRun();
+    Controller().PlayTutorial(ETutorialKey::weaponSwitch);
+    Controller().PlayTutorial(ETutorialKey::evasionControls);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(CanInteract());
+    Shown().back()->Close();
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Evade"));
+    Shown().back()->Close();
+    Step();
+    EXPECT_TRUE(Controller().Queue().empty());
+}
+
+TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime) {
+    StartStage(0);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Walk"));
+    Shown().back()->Close();
+    for (const ETutorialKey key : {ETutorialKey::precisionShot, ETutorialKey::evasionControls, ETutorialKey::weaponSwitch})
+        Controller().ConsumeTutorial(key);
+
+    StartStage(0);
+    const auto triggers = FindComponents<TutorialTrigger>();
+    EXPECT_EQ(triggers.size(), 4u);
+    for (const auto& trigger : triggers) EXPECT_FALSE(trigger->GetComponent<CircleCollider>()) << "a seen tutorial's circle catches nothing";
+    Run(0.5f);
+    EXPECT_TRUE(Shown().empty());
+}
+
+// A popup that goes with its run must not leave the next run paused.
+TEST_F(TutorialsInARun, LeavingWhilePausedLeavesTheNextRunRunning) {
+    StartStage(0);
+    Run(0.6f);
+    ASSERT_EQ(Time::Scale(), 0);
+    StartStage(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Player().CanMove.Free());
+    EXPECT_TRUE(CanInteract());
+}
