@@ -10,6 +10,7 @@
 #include "progress/save/area_unlock_save_list.h"
 #include "progress/save/player_save.h"
 #include "run/messages.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 namespace {
 template <class Screen>
@@ -44,8 +45,14 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
         GlobalStatsManager::SetSelectedStage(stages[index]);
         RaiseMessage(MessageTypes::StageSelected{stages[index]});
         RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::pregame});
+    } else if (what == "tutorial") {
+        // As anything that asks for one does, shown even when seen before.
+        const std::string name = arguments.Word();
+        const auto key = ParseEnum<ETutorialKey>(name);
+        if (!key) throw CommandFailed("there is no tutorial " + name);
+        TutorialController::Instance().PlayTutorial(*key, false, true);
     } else {
-        throw CommandFailed("open patrols, dungeons, quorin N, reveal N or stage N");
+        throw CommandFailed("open patrols, dungeons, quorin N, reveal N, stage N or tutorial KEY");
     }
 });
 
