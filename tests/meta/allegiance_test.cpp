@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "meta/allegiance/allegiance_bar_tooltip.h"
 #include "meta/allegiance/allegiance_requirement_tooltip.h"
+#include "progress/save/save_records.h"
 #include "run/messages.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,8 @@ namespace {
 class AllegianceDisplays : public GameTest {
 protected:
     void Show(const std::string& widget) {
+        // The rank's tutorial, which a hiding bar asks for, pauses the game until it is closed.
+        Save().Tutorials().Consume("velmarRank");
         ServiceRegistry::RegisterSingleton<MessageRouter>();
         Build(R"({"template": "ui/screen", "children": [{"template": "allegiance/)" + widget + "\"}]}");
         Step();

@@ -105,12 +105,15 @@ TEST_F(WorldMap, ALockedAreaStaysShutUntilTheSaveOpensItAndThenTheMapsLeadOnToIt
         EXPECT_TRUE(IsShown("Hub/WorldMap"));
         EXPECT_TRUE(IsShown("Comet/Lock/Why"));
         EXPECT_EQ(Map()->CurrentLevelSelection(), nullptr);
+        // A popup says what opens it, each time.
+        Play("until shown Tutorial/Window/Ok\nwait 0.6\ntap Tutorial/Window/Ok\nwait 0.3");
     }
     Play("tap System/Planet\nuntil shown Header/Back");
     EXPECT_FALSE(IsShown("Planet/Board/Next"));
 
     GlobalStatsManager::UnlockStages(12);
-    Play("tap Header/Back\nuntil shown Hub/WorldMap");
+    // Back on the map, the comet's opening is shown first.
+    Play("tap Header/Back\nuntil shown Hub/WorldMap\nwait 0.2\nuntil gone BlockerService(Clone)/Blocker within 30");
     EXPECT_FALSE(IsShown("Comet/Lock"));
     Play("tap System/Planet\nuntil shown Planet/Board/Next\ntap Planet/Board/Next\nuntil shown Comet/Board/Stages/1");
     EXPECT_EQ(At<Label>("Header/Title")->ShownText(), "Shiver");

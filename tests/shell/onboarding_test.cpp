@@ -13,7 +13,7 @@ class Onboarding : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PutSaveInHome();
+        PutSaveInHome(FirstStageWon(), false);
         LaunchToHub();
     }
     static NewTutorialUnlockManager& Manager() { return *NewTutorialUnlockManager::Instance(); }

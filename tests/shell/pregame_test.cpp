@@ -26,8 +26,6 @@ protected:
         // And the Quorin Skitter, free to wear.
         save.replace(save.find("\"_runtimeWeapons\""), 0,
                      R"("_runtimeQuorins": [{ "_quorinId": 1, "_isUnlocked": true, "_hasPlayedAnimation": true }], )");
-        // Whose tutorial has been seen.
-        save.replace(save.find("\"holloxOnboarding\""), 0, "\"quorinOnboarding\", ");
         PutSaveInHome(save);
         LaunchToHub();
         // As a stage button of the world map does, for 1-2.

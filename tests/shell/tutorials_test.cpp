@@ -33,7 +33,7 @@ class Tutorials : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PutSaveInHome();
+        PutSaveInHome(FirstStageWon(), false);
         LaunchToHub();
         Controller().OnEndTutorial.AddListener(Bind([this] { ++_ends; }));
     }
@@ -149,6 +149,7 @@ class TutorialsInARun : public RunTest {
 protected:
     void SetUp() override {
         RunTest::SetUp();
+        Save().Tutorials().RemoveAll();
         Controller().OnEndTutorial.AddListener(Bind([this] { ++_ends; }));
     }
     static bool CanInteract() { return Player().Stats()->CanInteract.Free(); }

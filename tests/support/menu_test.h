@@ -5,6 +5,7 @@
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
 #include "progress/save/save_file.h"
+#include "shell/tutorials/tutorial_key.h"
 #include "support/engine_test.h"
 
 // An EngineTest that comes to the menu as a player does, through the launcher.
@@ -13,8 +14,16 @@ protected:
     // The text of a save that goes straight to the hub.
     static std::string FirstStageWon() { return Files::Read(Driver::InRepository("tests/saves/first_stage_won.qgv")); }
 
-    void PutSaveInHome(std::string_view text = FirstStageWon()) {
-        Files::Write(SaveFile::PathFor(settings.profile), text);
+    // Of a player who has seen every tutorial, unless told otherwise.
+    void PutSaveInHome(std::string_view text = FirstStageWon(), bool tutorialsSeen = true) {
+        std::string save(text);
+        if (tutorialsSeen) {
+            const std::string list = R"("Keys": [)";
+            std::string keys;
+            for (const ETutorialKey key : EnumValues<ETutorialKey>()) keys += "\"" + EnumName(key) + "\", ";
+            if (const size_t at = save.find(list); at != std::string::npos) save.insert(at + list.size(), keys);
+        }
+        Files::Write(SaveFile::PathFor(settings.profile), save);
     }
     void Launch() {
         Scenes::Load("KvxLauncher");

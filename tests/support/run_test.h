@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/files.h"
 #include "progress/save/save_file.h"
+#include "progress/save/save_records.h"
 #include "progress/quorins/quorin_dungeon_data.h"
 #include "run/end/end_game_scene_manager.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -22,6 +23,13 @@
 class RunTest : public GameTest {
 protected:
     static constexpr int FirstBossStage = 10;
+
+    // A player who knows the moves and the dungeons: the tutorials of a run stay away.
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* seen : {"basicControls", "precisionShot", "evasionControls", "weaponSwitch", "quorinDungeonFloors"})
+            Save().Tutorials().Consume(seen);
+    }
 
     // By position in the collection. Returns once the loading cover is off.
     void StartStage(int index = 0) {
