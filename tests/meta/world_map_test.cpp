@@ -133,7 +133,9 @@ TEST_F(WorldMap, TheDifficultySwitchRedrawsTheMapWithThatDifficultysProgress) {
     // Hard opens once 23 stages are open at normal.
     std::vector<bool>& normal = Save().GetStageUnlockFromDificulty(0);
     std::fill_n(normal.begin(), 23, true);
-    Play("tap Header/Back\ntap System/Planet\nuntil shown Difficulty/Chip\ntap Difficulty/Chip\nwait 0.2");
+    // What has opened is shown on the map and on the planet's board before they take taps.
+    Play("tap Header/Back\ninclude tests/play/steps/map_reveals.play\ntap System/Planet\nuntil shown Difficulty/Chip\n"
+         "include tests/play/steps/map_reveals.play\ntap Difficulty/Chip\nwait 0.2");
     EXPECT_EQ(Save().BaseDifficulty(), 1);
     EXPECT_EQ(At<Label>("Difficulty/Chip/Label")->ShownText(), "Hard");
     EXPECT_EQ(At<Label>("Stages/2/Face/Number")->Text(), "");

@@ -202,7 +202,7 @@ TEST_F(TutorialsInARun, InAPatrolTheyShowInTurnAndHoldNothing) {
 }
 
 TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime) {
-    StartStage(0);
+    StartSections({"sections/planet/landing"});
     Step();
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(ShownText().starts_with("Walk"));
@@ -210,7 +210,7 @@ TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime
     for (const ETutorialKey key : {ETutorialKey::precisionShot, ETutorialKey::evasionControls, ETutorialKey::weaponSwitch})
         Controller().ConsumeTutorial(key);
 
-    StartStage(0);
+    StartSections({"sections/planet/landing"});
     const auto triggers = FindComponents<TutorialTrigger>();
     EXPECT_EQ(triggers.size(), 4u);
     for (const auto& trigger : triggers) EXPECT_FALSE(trigger->GetComponent<CircleCollider>()) << "a seen tutorial's circle catches nothing";
@@ -220,7 +220,7 @@ TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime
 
 // A popup that goes with its run must not leave the next run paused.
 TEST_F(TutorialsInARun, LeavingWhilePausedLeavesTheNextRunRunning) {
-    StartStage(0);
+    StartSections({"sections/planet/landing"});
     Run(0.6f);
     ASSERT_EQ(Time::Scale(), 0);
     StartStage(1);

@@ -11,6 +11,7 @@
 #include "progress/stages/stage_data.h"
 #include "run/level/level_manager.h"
 #include "run/loading/global_loading_manager.h"
+#include "shell/story/cutscene_trigger.h"
 #include "shell/tutorials/new_tutorial_unlock_manager.h"
 #include "shell/tutorials/tutorial_screen.h"
 #include "utils/collections/external_routine.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* InteractKey = "Tutorial";
+constexpr float AfterCutscene = 1;
 
 TutorialSave& Seen() { return GlobalStatsManager::GetPlayerSave().Tutorials(); }
 
@@ -101,6 +103,11 @@ Routine TutorialController::WaitAndShow() {
         const Ref<NewTutorialUnlockManager> onboarding = NewTutorialUnlockManager::Instance();
         if (!onboarding || !onboarding->IsBusy()) break;
         co_await NextFrame();
+    }
+    // A story scene has the screen to itself; what was asked for during it comes once it has faded.
+    if (CutsceneTrigger::Current()) {
+        while (CutsceneTrigger::Current()) co_await NextFrame();
+        co_await Seconds(AfterCutscene);
     }
     Instance()._waiting = false;
     Instance().ShowHead();
