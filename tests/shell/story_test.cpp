@@ -252,6 +252,49 @@ TEST_F(Dialogs, AChainPlaysEachSceneOnceInTurnAndThenNothing) {
     EXPECT_EQ(dialog->Index(), 2);
 }
 
+// The radio at the first landing has three chats for whoever stands by it once the section is clear.
+class LandingRadio : public RunTest {
+protected:
+    // Reads each line as a player does, until the chat is over.
+    void ReadThrough() {
+        for (int taps = 0; taps < 20 && RunUntil([] { return static_cast<bool>(DialoguePanel::Active()); }, 1); ++taps) {
+            Play("wait 0.3\ntap Dialogue/Box");
+        }
+    }
+    static CanvasGroup& Hud() { return *FindObject("Run/Hud")->GetComponent<CanvasGroup>(); }
+};
+
+TEST_F(LandingRadio, EachVisitPlaysTheNextChatAndThenItFallsQuiet) {
+    StartStage(0);
+    const Ref<SceneObject> radio = FindObject("Radio");
+    const Ref<SceneObject> knob = radio->Find("Knob");
+    const Ref<CutsceneDialog> chats = radio->GetComponent<CutsceneDialog>();
+    int started = 0;
+    chats->OnStartDialog.AddListener([&started] { ++started; });
+    Run(1);
+    EXPECT_FALSE(knob->IsActive()) << "not while the Husk are about";
+
+    ClearSection();
+    for (int chat = 1; chat <= 3; ++chat) {
+        ASSERT_TRUE(RunUntil([&] { return knob->IsActive(); }, 2)) << "chat " << chat;
+        Player().Owner().SetPosition(knob->Position());
+        ASSERT_TRUE(RunUntil([&] { return started == chat; }, 3)) << "chat " << chat;
+        EXPECT_FALSE(knob->IsActive()) << "one chat at a time";
+        Run(0.5f);
+        EXPECT_EQ(Hud().Alpha(), 0) << "the HUD makes way for the chat";
+        Player().Owner().SetPosition(Level().CurrentSection()->PlayerStartPosition());
+        ReadThrough();
+        EXPECT_EQ(chats->Index(), chat);
+        EXPECT_FALSE(DialogBackground::ActiveItem()->IsLetterboxEnabled());
+        Run(0.5f);
+        EXPECT_EQ(Hud().Alpha(), 1);
+    }
+    Run(2);
+    EXPECT_FALSE(knob->IsActive()) << "nothing is left to tell";
+    EXPECT_EQ(started, 3);
+    TakePortal();
+}
+
 class StoryCommands : public GameTest {
 protected:
     void Play(const std::string& commands) {

@@ -65,6 +65,8 @@ REGISTER_TYPE(LevelManager) {
     FIELD(_lootSystem);
     FIELD(_portalModel);
     FIELD(EnemyDefeated);
+    METHOD(HideUI);
+    METHOD(ShowUI);
 }
 
 Ref<LevelManager> LevelManager::Instance() { return SceneInstance<LevelManager>(); }
