@@ -4,13 +4,17 @@
 
 #include "check/rule.h"
 #include "check/text_rules.h"
+#include "combat/characters/character_data_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/flowchart/commands.h"
+#include "engine/flowchart/speaker.h"
 #include "engine/physics/physics.h"
 #include "engine/reflection/type.h"
 #include "engine/scene/layers.h"
+#include "enemies/bosses/boss_ai.h"
+#include "progress/characters/character_sheet.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/stages/stage_data.h"
 #include "run/level/navigation_build_data.h"
@@ -106,7 +110,18 @@ const CheckRule cutscenes("cutscenes", [](const Content& content) {
     });
 });
 
-// A boss's death plays the first of these, so any further one would never play.
+// Whether a line of the scene that its death plays is the boss's own.
+bool BossSpeaks(const CutsceneTrigger& trigger, const std::string& nameTag) {
+    if (!trigger.CutscenePrefab()) return false;
+    const auto chart = trigger.CutscenePrefab()->GetComponentInChildren<CutsceneFlowchart>(Search::IncludeInactive);
+    if (!chart) return false;
+    return std::ranges::any_of(CommandsOf(*chart, "Start"), [&](const FlowCommand* command) {
+        const auto* say = dynamic_cast<const Say*>(command);
+        return say && say->GetSpeaker() && say->GetSpeaker()->NameCode() == nameTag;
+    });
+}
+
+// A boss's death plays the first of these, so any further one would never play; and in it the boss has its say.
 const CheckRule bossScenes("cutscenes of bosses", [](const Content&) {
     NavigationBuildData game;
     game.SetData(GlobalStatsManager::AllAreas());
@@ -116,8 +131,15 @@ const CheckRule bossScenes("cutscenes of bosses", [](const Content&) {
             int count = 0;
             for (const BuildSectionData& section : sections) {
                 if (!section.Reference) continue;
+                const auto boss = section.Reference->GetComponentInChildren<BossAI>(Search::IncludeInactive);
+                const auto data = boss ? boss->GetComponent<CharacterDataController>() : nullptr;
+                const Ref<CharacterSheet> sheet = data ? data->DefaultCharacter() : nullptr;
                 for (const auto& trigger : section.Reference->GetComponentsInChildren<CutsceneTrigger>(Search::IncludeInactive)) {
-                    count += trigger->Trigger() == ECutsceneTriggerType::onEnemiesDefeated;
+                    if (trigger->Trigger() != ECutsceneTriggerType::onEnemiesDefeated) continue;
+                    if (++count == 1 && sheet && !BossSpeaks(*trigger, sheet->NameTag())) {
+                        Log::Error("{}: {}: the scene that {} plays at its death needs a line of a speaker named {}",
+                                   stage->ResourcePath(), trigger->Owner().Name(), sheet->ResourcePath(), sheet->NameTag());
+                    }
                 }
             }
             if (count > 1) Log::Error("{}: _sections: a boss stage may have one onEnemiesDefeated cutscene, not {}", stage->ResourcePath(), count);

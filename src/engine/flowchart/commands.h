@@ -18,6 +18,7 @@ public:
     static void Describe(TypeInfo<Say>& type);
     void OnAfterRead();
     const std::string& Text() const { return _text; }
+    const Ref<Speaker>& GetSpeaker() const { return _speaker; }
 
 private:
     void OnEnter() override;
