@@ -80,6 +80,14 @@ TEST_F(Workshop, AHoldCraftsOnceHoweverManyFingersPressAndSaves) {
     EXPECT_NE(OnDisk().find("\"_crafted\": true"), std::string::npos);
 }
 
+TEST_F(Workshop, EachRowOfTheBenchNamesItsIngredientBesideTheCount) {
+    OpenBench();
+    const auto row = [](std::string_view path) { return FindObject(path)->GetComponent<Label>()->ShownText(); };
+    EXPECT_EQ(row("Bench/Window/Recipe/Row1/Name"), "Scrap");
+    EXPECT_EQ(row("Bench/Window/Recipe/Row1/Count"), "16/5");
+    EXPECT_EQ(row("Bench/Window/Recipe/Row2/Name"), "Loam");
+}
+
 TEST_F(Workshop, ClosingTheBenchMidHoldSpendsNothingAndSilencesTheCharge) {
     OpenBench();
     Bench()->OnClickDown();

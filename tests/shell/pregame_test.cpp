@@ -71,6 +71,7 @@ TEST_F(Pregame, ALockedCharacterCanBeLookedAtButNotPlayed) {
 TEST_F(Pregame, ASlotOffersItsOwnWeaponAndTheCraftedOnesOfItsTypeOnly) {
     Play("tap Weapons/Primary\nwait 0.3");
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Mudslinger", "Riveter"}));
+    EXPECT_EQ(TextAt("Loadout/Head/Name"), "Riveter") << "opens on the slot's own weapon";
     EXPECT_FALSE(FindObject("Grid/Panel/Empty"));
     Play("tap Header/Back\nwait 0.3\ntap Weapons/Sidearm\nwait 0.3");
     EXPECT_EQ(Offered(), std::vector<std::string>{"Popper"});

@@ -10,11 +10,13 @@
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
 #include "progress/weapons/weapon_recipe.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 #include "utils/math/color_extention.h"
 
 REGISTER_TYPE(IngredientDisplay) {
     FIELD(_ingredientIcon);
     FIELD(_ingredientText);
+    FIELD(_ingredientName);
     FIELD(_ingredientIconBackground);
     FIELD(_ingredientTextBackground);
     FIELD(_ingredientColorDefault);
@@ -25,23 +27,24 @@ void IngredientDisplay::UpdateIngredientInfo(Ref<WeaponRecipe> recipe, int ingre
                                              Ref<Sprite> insufficient) {
     const IngredientValue& line = recipe->IngredientsCost().at(ingredientIndex);
     const auto sheet = line.Ingredient();
-    Show(sheet ? sheet->Icon() : Ref<Sprite>(), sheet ? GlobalStatsManager::GetIngredientAmount(sheet) : 0,
-         line.Amount(), available, insufficient);
+    Show(sheet ? sheet->Icon() : Ref<Sprite>(), sheet ? sheet->NameTag() : std::string(),
+         sheet ? GlobalStatsManager::GetIngredientAmount(sheet) : 0, line.Amount(), available, insufficient);
 }
 
 void IngredientDisplay::UpdateCurrencyInfo(Ref<CurrencySheet> currency, int cost, Ref<Sprite> available,
                                            Ref<Sprite> insufficient) {
     const int held = GlobalStatsManager::GetPlayerSave().GetCurrencyValue(currency->CurrencyType());
-    Show(currency->Icon(), held, cost, available, insufficient);
+    Show(currency->Icon(), currency->NameTag(), held, cost, available, insufficient);
 }
 
-void IngredientDisplay::Show(Ref<Sprite> icon, int held, int needed, Ref<Sprite> available,
-                             Ref<Sprite> insufficient) {
+void IngredientDisplay::Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed,
+                             Ref<Sprite> available, Ref<Sprite> insufficient) {
     const bool lacking = held < needed;
     for (const auto& background : {_ingredientIconBackground, _ingredientTextBackground}) {
         if (background) background->SetSprite(lacking ? insufficient : available);
     }
     _ingredientIcon->SetSprite(icon);
+    if (_ingredientName) RichTextExtentions::SetLocalizedText(_ingredientName, nameTag);
     const Color color = lacking ? _ingredientColorInsufficient : _ingredientColorDefault;
     _ingredientText->SetText(Format("<color=#{0}>{1}</color>/{2}", ColorExtention::ToHex(color), held, needed));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,7 +12,7 @@ class Label;
 class Sprite;
 class WeaponRecipe;
 
-// One row of a recipe: an ingredient's icon, and how many are held against how many are needed.
+// One row of a recipe: an ingredient's icon and name, and how many are held against how many are needed.
 class IngredientDisplay : public Component {
 public:
     static void Describe(TypeInfo<IngredientDisplay>& type);
@@ -21,10 +22,12 @@ public:
     void UpdateCurrencyInfo(Ref<CurrencySheet> currency, int cost, Ref<Sprite> available, Ref<Sprite> insufficient);
 
 private:
-    void Show(Ref<Sprite> icon, int held, int needed, Ref<Sprite> available, Ref<Sprite> insufficient);
+    void Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed, Ref<Sprite> available,
+              Ref<Sprite> insufficient);
 
     Ref<Image> _ingredientIcon;
     Ref<Label> _ingredientText;
+    Ref<Label> _ingredientName;  // Optional.
     Ref<Image> _ingredientIconBackground;
     Ref<Image> _ingredientTextBackground;
     Color _ingredientColorDefault = Color::White;

@@ -112,7 +112,7 @@ void CharacterScreen::ChangeUpgradeButtonText() {
     const bool canLevel = save->Unlocked && save->Level < CharacterSaveList::MAX_LEVEL;
     SceneObject& container = *_upgradeButtonText->Owner().Parent();
     container.SetActive(canLevel || !save->Unlocked);
-    _upgradeButtonText->SetTextCode(canLevel ? "Upgrade" : "character_unlock");
+    _upgradeButtonText->SetTextCode(canLevel ? "craft_button_characterLevelUp" : "character_unlock");
     // At the top level there is nothing left to spend on.
     _upgradeButton->SetInteractable(canLevel || !save->Unlocked);
 }

@@ -250,7 +250,10 @@ void PregameScreenManager::OnChangeLoadoutWeapon(int slot) {
     ShowGrid(true);
     Play(equipped ? Sound::Instance()->ClickOnButton : Sound::Instance()->LobbyEmptyGunSlot);
     _loadoutManager->EnableScreen(slot, equipped, GlobalStatsManager::SelectedStage());
-    if (_panel) _panel->SetWeaponInfo(nullptr);
+    // The grid opens on what the slot holds, so its numbers are there to compare with.
+    const auto current = equipped ? GlobalStatsManager::GetWeapon(equipped) : nullptr;
+    if (_panel) _panel->SetWeaponInfo(current);
+    _loadoutManager->ChangeWeaponHighlight(current);
 }
 
 void PregameScreenManager::OnChangeLoadoutQuorin(int slot) {
