@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr float LevelUpSeconds = 0.83f;
-constexpr float UnlockSeconds = 2.5f;
-
 CharacterSaveList& Characters() { return GlobalStatsManager::GetPlayerSave().GetCharacterSaveList(); }
 
 }  // namespace
@@ -154,7 +151,7 @@ Routine CharacterScreen::LevelUpRoutine() {
         if (const auto animator = _upgradeHearts[level - 1]->GetComponent<Animator>()) animator->Play("Enter");
     }
     if (_inputBlocker) _inputBlocker->SetActive(true);
-    co_await Seconds(LevelUpSeconds);
+    co_await Seconds(CharacterScreen::LevelUpSeconds);
     if (_inputBlocker) _inputBlocker->SetActive(false);
     _playerCard->UpdateNotification();
 }
@@ -170,7 +167,7 @@ Routine CharacterScreen::UnlockRoutine() {
     _charCardUnlock->Portrait()->SetSprite(_charCardOriginal->Portrait()->GetSprite());
     if (const auto animator = _charCardUnlock->GetAnimator()) animator->Play("UnlockCharacterCard");
     if (_inputBlocker) _inputBlocker->SetActive(true);
-    co_await Seconds(UnlockSeconds);
+    co_await Seconds(CharacterScreen::UnlockSeconds);
     _charCardOriginal->TurnWhite();
     _charCardOriginal->Owner().SetActive(true);
     _charCardUnlock->Owner().SetActive(false);

@@ -20,6 +20,10 @@ class TextMeshLocalizer;
 // hearts, and the button that unlocks or levels up the character on the card with its friendship item.
 class CharacterScreen : public MenuScreenBase {
 public:
+    // How long the input is held while a heart fills and while the unlock card plays.
+    static constexpr float LevelUpSeconds = 0.83f;
+    static constexpr float UnlockSeconds = 2.5f;
+
     static void Describe(TypeInfo<CharacterScreen>& type);
 
     void Enter(const MenuVisit&) override { Open(); }
