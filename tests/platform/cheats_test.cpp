@@ -13,6 +13,7 @@
 #include "progress/save/character_save_list.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "run/loot/drops/drop_behaviour.h"
+#include "support/menu_test.h"
 #include "support/run_test.h"
 
 namespace {
@@ -172,6 +173,22 @@ TEST_F(MenuCheatsTest, TheBuildLabelIsHiddenInAPlayersBuild) {
     DebugInfoManager::Instance()->Warmup();
     Step();
     EXPECT_FALSE(DebugInfoManager::Instance()->Owner().Find("Label")->IsActiveSelf());
+}
+
+// In the hub, what the cheats open is presented as if it had been won.
+class MenuCheatsInTheHub : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        PutSaveInHome(FirstStageWon(), false);
+        LaunchToHub();
+    }
+};
+
+TEST_F(MenuCheatsInTheHub, ACharacterUnlockedByACheatIsRevealed) {
+    MenuCheats::UnlockCharacter(static_cast<int>(ECharacter::Quillan));
+    EXPECT_TRUE(RunUntil([] { return IsShown("CharacterAnimation/Figure/Icon"); }, 5));
+    EXPECT_TRUE(RunUntil([] { return Save().GetCharacterSaveList().GetCharacter(ECharacter::Quillan)->HasPlayedAnimation; }, 30));
 }
 
 class DebugInfoShown : public GameTest {

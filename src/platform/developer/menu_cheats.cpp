@@ -18,6 +18,7 @@
 #include "progress/save/player_save.h"
 #include "progress/save/save_fixer.h"
 #include "progress/stages/stage_types.h"
+#include "shell/tutorials/new_tutorial_unlock_manager.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/loading/global_configuration.h"
@@ -43,13 +44,15 @@ REGISTER_TYPE(MenuCheats) {}
 
 void MenuCheats::UnlockAll(int stageCount, bool skipAnimations) {
     GlobalStatsManager::UnlockStages(stageCount);
-    if (!skipAnimations) return;
-    AreaUnlockSaveList& areas = Save().GetAreaUnlockSaveList();
-    for (int area = 0; area <= static_cast<int>(EArea::voidArea); ++area) {
-        areas.UnlockArea(static_cast<EArea>(area));
-        if (areas.Areas && area < std::ssize(*areas.Areas)) (*areas.Areas)[area]->SetWillSkip(true);
+    if (skipAnimations) {
+        AreaUnlockSaveList& areas = Save().GetAreaUnlockSaveList();
+        for (int area = 0; area <= static_cast<int>(EArea::voidArea); ++area) {
+            areas.UnlockArea(static_cast<EArea>(area));
+            if (areas.Areas && area < std::ssize(*areas.Areas)) (*areas.Areas)[area]->SetWillSkip(true);
+        }
+        for (const auto& character : Save().GetCharacterSaveList().CharacterSaves()) character->PlayAnimation();
     }
-    for (const auto& character : Save().GetCharacterSaveList().CharacterSaves()) character->PlayAnimation();
+    NewTutorialUnlockManager::ForceCheckForTutorials();
 }
 
 void MenuCheats::GetIngredients(int amount) {
@@ -64,7 +67,10 @@ void MenuCheats::GetAllRecipes() {
     for (const auto& weapon : Save().RuntimeWeapons()) weapon->AddRecipes(1000);
 }
 
-void MenuCheats::GetAllegiance() { GlobalStatsManager::ReceiveCurrency(ECurrencyType::Allegiance, 100000); }
+void MenuCheats::GetAllegiance() {
+    GlobalStatsManager::ReceiveCurrency(ECurrencyType::Allegiance, 100000);
+    NewTutorialUnlockManager::ForceCheckForTutorials();
+}
 
 void MenuCheats::RefreshAll() { RefreshablesService::Instance()->RefreshAll(); }
 
@@ -84,9 +90,13 @@ void MenuCheats::UnlockCharacters(bool skipAnimations) {
         entry->UnlockNow();
         if (skipAnimations) entry->PlayAnimation();
     }
+    NewTutorialUnlockManager::ForceCheckForTutorials();
 }
 
-void MenuCheats::UnlockCharacter(int character) { Save().GetCharacterSaveList().GetCharacter(character)->UnlockNow(); }
+void MenuCheats::UnlockCharacter(int character) {
+    Save().GetCharacterSaveList().GetCharacter(character)->UnlockNow();
+    NewTutorialUnlockManager::ForceCheckForTutorials();
+}
 
 void MenuCheats::FixSave() {
     GlobalStatsManager::SaveGame();
