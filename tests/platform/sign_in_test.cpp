@@ -87,6 +87,35 @@ TEST_F(SignIn, FirstLaunchOpensTheOptionsOnceAndThenTheIntro) {
     EXPECT_TRUE(Publisher::IsAccessButtonShown());
 }
 
+// The first launch takes the language from the profile's locale; one without a table of its own shows English. The
+// options offer exactly the languages that have a table.
+TEST_F(SignIn, TheProfilesLocaleChoosesTheLanguage) {
+    const struct {
+        const char* locale;
+        const char* stored;
+        const char* apply;
+        const char* language;
+    } cases[] = {{"pt-BR", "pt-br", "Aplicar", "Português (Brasil)"},
+                 {"ja-JP", "jp-jp", "適用", "日本語"},
+                 {"es-MX", "es-la", "Apply", "English"}};
+    for (const auto& [locale, stored, apply, language] : cases) {
+        settings.locale = locale;
+        MoveTo(locale);
+        Launch();
+        Play(fmt::format("until shown Window/Apply\nwait 1\nexpect text Apply/Label \"{}\"\n"
+                         "tap Tabs/Accessibility\nwait 0.5\nexpect text Language/Value \"{}\"",
+                         apply, language));
+        EXPECT_EQ(Save().SelectedCultureName(), stored) << locale;
+    }
+    Play(R"play(tap Language/Next
+            expect text Language/Value "Português (Brasil)"
+            tap Language/Next
+            expect text Language/Value "日本語"
+            tap Language/Next
+            expect text Language/Value "English"
+            expect text Apply/Label "Apply")play");
+}
+
 TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheLocalSave) {
     PlayApart();
     Launch();

@@ -12,16 +12,18 @@
 #include "progress/save/player_save.h"
 #include "run/loading/global_loading_manager.h"
 #include "shell/tutorials/tutorial_key.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
 
-// A script that begins with a run skips the splash.
+// A script that begins with a run skips the splash, and with it the launcher that sets the save's language.
 void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
     const int index = RoundToInt(arguments.Number());
     const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
     driver.SkipFirstScene();
     EnsureLocalSave();
+    RosettaStone::LoadCulture(GlobalStatsManager::GetPlayerSave().SelectedCultureName());
     driver.Until(isIdle, 10, "the route under way did not end");
     start(index);
 }
