@@ -1,5 +1,7 @@
 #include "drive/driver.h"
+#include "engine/system/files.h"
 #include "support/engine_test.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -16,6 +18,15 @@ TEST_F(SaveCommands, ExpectSaveComparesWhatIsOnDisk) {
                                     "/_stagesUnlocked/0/StageUnlocks/1 == false"}) {
         EXPECT_THROW(driver.RunScript("expect save " + fails), CommandFailed) << fails;
     }
+}
+
+// A run started straight from a save speaks the save's language, as it would after the launcher.
+TEST_F(SaveCommands, ARunStartedFromASaveSpeaksItsLanguage) {
+    const std::string save = Home() + "/portuguese.qgv";
+    Files::Write(save, R"({"_selectedCultureName": "pt-br"})");
+    Driver driver(App());
+    driver.RunScript("save " + save + "\nstart stage 0\nuntil scene Gameplay within 30");
+    EXPECT_EQ(RosettaStone::GetText("pause_resume"), "Continuar");
 }
 
 }  // namespace
