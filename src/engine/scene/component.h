@@ -85,6 +85,8 @@ private:
     const Type* _componentType = nullptr;
     uint32_t _routineEpoch = 0;
     uint8_t _usedHooks = 0xff;
+    // The hook lists that hold it, live or not, where the last full look put it.
+    uint8_t _listedHooks = 0;
     bool _enabledSelf = true;
     bool _isLive = false;
     bool _wasCreated = false;

@@ -1,6 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
 #include <span>
+#include <unordered_set>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
@@ -78,10 +79,22 @@ void Lifecycle::Refresh(Component& component) {
     if (live == component._isLive) return;
     component._isLive = live;
     if (live) {
-        _staleHooks |= component._usedHooks;
+        // One that wakes where it is listed, such as a pooled shot, keeps its place.
+        for (HookList* list : Lists()) {
+            if (component._usedHooks & ~component._listedHooks & list->hook) list->joining.emplace_back(&component);
+        }
         _mayHaveUnstarted |= !component._wasStarted;
     }
     Guarded(component.Id(), [&] { live ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::MarkMoved(const SceneObject& object) {
+    for (const auto& component : object._components) {
+        for (HookList* list : Lists()) {
+            if (component->_listedHooks & list->hook) list->joining.emplace_back(component.get());
+        }
+    }
+    for (const auto& child : object._children) MarkMoved(*child);
 }
 
 void Lifecycle::RunStarts() {
@@ -98,9 +111,40 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RefreshOrder(HookList& list) {
-    if (!(_staleHooks & list.hook)) return;
-    _staleHooks &= ~list.hook;
-    CollectInOrder(list.components, [&](const Component& component) { return component._usedHooks & list.hook; });
+    if (_staleHooks & list.hook) {
+        _staleHooks &= ~list.hook;
+        list.joining.clear();
+        for (const auto& component : list.components) {
+            if (component) component->_listedHooks &= ~list.hook;
+        }
+        CollectInOrder(list.components, [&](const Component& component) { return component._usedHooks & list.hook; });
+        for (const auto& component : list.components) component->_listedHooks |= list.hook;
+        return;
+    }
+    if (list.joining.empty()) return;
+
+    // Those that joined since, or moved, go after the others of their priority, in the order they came: a frame that
+    // makes a few objects then costs no look through every scene.
+    std::swap(_joining, list.joining);
+    std::unordered_set<const Component*> movers;
+    for (const auto& joiner : _joining) {
+        if (joiner && (joiner->_listedHooks & list.hook)) movers.insert(joiner.Get());
+    }
+    std::erase_if(list.components, [&](const Ref<Component>& component) {
+        if (!component || !movers.contains(component.Get())) return !component;
+        component->_listedHooks &= ~list.hook;
+        return true;
+    });
+    const auto priority = [](const Ref<Component>& component) { return component->GetType().priority; };
+    for (const auto& joiner : _joining) {
+        Component* component = joiner.Get();
+        if (!component || component->_isDying || (component->_listedHooks & list.hook)) continue;
+        if (!(component->_usedHooks & list.hook)) continue;
+        const auto place = std::ranges::upper_bound(list.components, component->GetType().priority, {}, priority);
+        list.components.emplace(place, component);
+        component->_listedHooks |= list.hook;
+    }
+    _joining.clear();
 }
 
 void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
@@ -111,17 +155,22 @@ void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
         if (component && component->_isLive && component->_wasStarted) {
             Guarded(handle.Id(), [&] { (component->*hook)(); });
         }
-        hasLeavers |= !component || !component->_isLive || !(component->_usedHooks & list.hook);
+        // Those that are only asleep keep their places.
+        hasLeavers |= !component || !(component->_usedHooks & list.hook);
     }
     if (!hasLeavers) return;
     std::erase_if(list.components, [&](const Ref<Component>& component) {
-        return !component || !component->_isLive || !(component->_usedHooks & list.hook);
+        if (component && (component->_usedHooks & list.hook)) return false;
+        if (component) component->_listedHooks &= ~list.hook;
+        return true;
     });
 }
 
 bool Lifecycle::HasGui() {
     RefreshOrder(_gui);
-    return !_gui.components.empty();
+    return std::ranges::any_of(_gui.components, [](const Ref<Component>& component) {
+        return component && component->_isLive;
+    });
 }
 
 void Lifecycle::DestroyLater(ObjectId object, float delay) {

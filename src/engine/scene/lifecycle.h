@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,8 +12,10 @@ public:
     // Brings an object and its children in line with their flags, calling the hooks that this takes.
     void RefreshActivity(SceneObject& object);
     void Refresh(Component& component);
-    // The order of updates has to be worked out again.
+    // The order of updates has to be worked out again, from the hierarchy.
     void MarkOrderChanged() { _staleHooks = 0xff; }
+    // The object has a new parent: its components go after the others of their priority.
+    void MarkMoved(const SceneObject& object);
 
     void RunStarts();
     void RunFixedUpdates() { RunHook(_fixed, &Component::FixedUpdate); }
@@ -31,7 +34,8 @@ private:
     using Components = std::vector<Ref<Component>>;
     struct HookList {
         Component::Hook hook;
-        Components components{};
+        Components components{};  // By priority; asleep ones may stay listed.
+        Components joining{};     // Woken while unlisted, or moved.
     };
     struct Doomed {
         ObjectId object;
@@ -49,6 +53,8 @@ private:
     HookList _update{Component::UpdateHook};
     HookList _late{Component::LateHook};
     HookList _gui{Component::GuiHook};
+    std::array<HookList*, 4> Lists() { return {&_fixed, &_update, &_late, &_gui}; }
+    Components _joining;
     uint8_t _staleHooks = 0;
     bool _mayHaveUnstarted = false;
     // A stack, shared by nested activations, so that waking a pooled object allocates nothing.

@@ -81,7 +81,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPlace) {
     }
     MarkMoved();
 
-    if (_active) Static<Lifecycle>().MarkOrderChanged();
+    Static<Lifecycle>().MarkMoved(*this);
     Static<Lifecycle>().RefreshActivity(*this);
     NotifyTree(*this, &Component::OnParentChanged);
     oldParent.NotifyChildrenChanged();
