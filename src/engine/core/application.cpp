@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -18,6 +19,18 @@
 
 namespace {
 Application* current = nullptr;
+volatile std::sig_atomic_t isAskedToEnd = 0;
+
+extern "C" void AskToEnd(int) { isAskedToEnd = 1; }
+
+// The system asking the game to end, as at logging out, or Ctrl+C in a terminal: a quit like the player's, which
+// saves first. SDL would do the same only once its events have started, and not during the loading before.
+void CatchRequestsToEnd() {
+    struct sigaction action = {};
+    action.sa_handler = AskToEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 Application& Current() {
     if (!current) throw std::logic_error("there is no Application");
@@ -79,7 +92,9 @@ void Application::Run() {
     using Span = std::chrono::duration<double>;
     auto frameStart = Clock::now();
     auto due = frameStart;
+    CatchRequestsToEnd();
     while (!_hasQuit) {
+        if (std::exchange(isAskedToEnd, 0)) RequestQuit();
         const auto now = Clock::now();
         Step(static_cast<float>(Span(now - std::exchange(frameStart, now)).count()));
         Draw();
