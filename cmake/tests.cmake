@@ -33,3 +33,8 @@ endforeach()
 # The second launch goes on from the home that the first run keeps.
 set_tests_properties(play.first_run PROPERTIES FIXTURES_SETUP first_run_home)
 set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_home)
+
+# The save against kills, signals, a closed window and a full or read-only disk; scripts/crash-safety does 200 kills.
+add_test(NAME crash-safety COMMAND scripts/crash-safety --build ${PROJECT_BINARY_DIR} --rounds 5
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(crash-safety PROPERTIES LABELS play TIMEOUT 600)
