@@ -41,6 +41,11 @@ void LootCollectDisplayManager::OnCreate() {
 
 void LootCollectDisplayManager::OnDestroy() { _messageCollection.Void(); }
 
+// Hiding the HUD stops the routines that would end the messages, so they end now rather than stay up for good.
+void LootCollectDisplayManager::OnDisable() {
+    while (!_currentList.empty()) EndMessage(_currentList.begin()->first);
+}
+
 void LootCollectDisplayManager::ListenForPickups() {
     using namespace MessageTypes;
     const auto listen = [this](auto& slot, auto show) { slot.Register(Validated(_messageCollection, Bind(this, show))); };
@@ -84,6 +89,8 @@ bool LootCollectDisplayManager::IsPooled(Box box) const {
 }
 
 void LootCollectDisplayManager::ShowMessage(const std::string& key, int amount, Ref<Sprite> icon, Color color, Box box) {
+    // What is picked up while the HUD is hidden is counted all the same, and has no message.
+    if (!IsActiveAndEnabled()) return;
     if (!_currentList.contains(key)) {
         if (!box) {
             box = _lootObjectPool->GetObject();

@@ -19,6 +19,7 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnDisable() override;
     void ListenForPickups();
     Box CreatePooledBox();
     Box AmmoBox();
