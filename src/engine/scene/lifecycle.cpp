@@ -83,7 +83,7 @@ void Lifecycle::Refresh(Component& component) {
         for (HookList* list : Lists()) {
             if (component._usedHooks & ~component._listedHooks & list->hook) list->joining.emplace_back(&component);
         }
-        _mayHaveUnstarted |= !component._wasStarted;
+        if (!component._wasStarted) _unstarted.emplace_back(&component);
     }
     Guarded(component.Id(), [&] { live ? component.OnEnable() : component.OnDisable(); });
 }
@@ -98,14 +98,16 @@ void Lifecycle::MarkMoved(const SceneObject& object) {
 }
 
 void Lifecycle::RunStarts() {
-    Components unstarted;
     // What one start brings to life starts in the same frame.
-    while (std::exchange(_mayHaveUnstarted, false)) {
-        CollectInOrder(unstarted, [](const Component& component) { return !component._wasStarted; });
-        for (const auto& component : unstarted) {
-            if (!component->_isLive) continue;
+    while (!_unstarted.empty()) {
+        Components starting = std::exchange(_unstarted, {});
+        std::erase_if(starting, [](const Ref<Component>& component) { return !component; });
+        SortByPriority(starting);
+        for (const auto& handle : starting) {
+            Component* component = handle.Get();
+            if (!component || !component->_isLive || component->_wasStarted) continue;
             component->_wasStarted = true;
-            Guarded(component.Id(), [&] { component->OnStart(); });
+            Guarded(handle.Id(), [&] { component->OnStart(); });
         }
     }
 }

@@ -56,7 +56,8 @@ private:
     std::array<HookList*, 4> Lists() { return {&_fixed, &_update, &_late, &_gui}; }
     Components _joining;
     uint8_t _staleHooks = 0;
-    bool _mayHaveUnstarted = false;
+    // Those that came to life since the last starts, by priority and then in the order they came.
+    Components _unstarted;
     // A stack, shared by nested activations, so that waking a pooled object allocates nothing.
     Components _affected;
     std::vector<Doomed> _doomed;
