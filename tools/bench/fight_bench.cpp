@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
+
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/damage_info.h"
 #include "combat/damage/stats_controller.h"
@@ -133,5 +135,31 @@ void FightFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(count.found);
 }
 BENCHMARK(FightFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A whole run of the first stage, played by the bot from a fresh start: the first shot, hit and death of the game
+// come in it, with whatever they load. Reports the slowest frame once the stage is shown, and the loading before.
+void FirstRun(benchmark::State& state) {
+    double longest = 0;
+    double loading = 0;
+    for (auto _ : state) {
+        const TemporaryFolder home;
+        Application game(Settings(home));
+        Driver driver(game);
+        driver.RunScript("start stage 0", "first run");
+        const auto start = std::chrono::steady_clock::now();
+        driver.RunScript("until scene Gameplay within 30", "first run");
+        loading = std::max(loading, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        driver.ForgetLongestFrame();
+        driver.RunScript("fight to win within 300", "first run");
+        longest = std::max(longest, driver.LongestFrame());
+    }
+    state.counters["longest frame ms"] = longest * 1000;
+    state.counters["stage load ms"] = loading * 1000;
+}
+BENCHMARK(FirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

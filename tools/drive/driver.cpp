@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <iomanip>
 #include <map>
@@ -93,7 +94,10 @@ void Driver::Step(int frames) {
     if (!std::exchange(_hasStarted, true)) Scenes::Load(_firstScene);
     for (int i = 0; i < frames; ++i) {
         if (Application::HasQuit()) throw CommandFailed("the game has quit");
+        const auto start = std::chrono::steady_clock::now();
         _game.Step(FrameTime);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        _longestFrame = std::max(_longestFrame, spent.count());
         FailOnLoggedError();
     }
 }

@@ -52,6 +52,10 @@ public:
     // Steps until the condition holds; fails with "`what` within ... s" if it does not.
     void Until(const Callback<bool()>& condition, float seconds, const std::string& what);
 
+    // The most wall-clock time that one frame has taken so far, in seconds; no frame is drawn here.
+    double LongestFrame() const { return _longestFrame; }
+    void ForgetLongestFrame() { _longestFrame = 0; }
+
     void Allow(std::string errorText) { _allowed.push_back(std::move(errorText)); }
     // Both only before the first frame.
     void StartFrom(std::string scene);
@@ -72,6 +76,7 @@ private:
     int _depth = 0;
     std::vector<std::string> _allowed;
     std::vector<std::string> _errors;
+    double _longestFrame = 0;
 };
 
 // Adds a command, whose name is one word or two. Declare one in any file of this folder:
