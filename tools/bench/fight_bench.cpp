@@ -95,8 +95,11 @@ private:
 void FightFrame(benchmark::State& state) {
     Fight fight(state.range(0));
     for (auto _ : state) fight.Frame();
+    // Less one, the player.
+    state.counters["characters"] = static_cast<double>(FindComponents<CharacterDataController>().size() - 1);
 }
-BENCHMARK(FightFrame)->Name("Fight")->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+// A fixed stretch of the fight, 50 s, which changes as it goes on: the enemies close in and shoot back.
+BENCHMARK(FightFrame)->Name("Fight")->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void FightFloor(benchmark::State& state) {
     b2World world({0, 0});
