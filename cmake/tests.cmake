@@ -37,4 +37,5 @@ set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_h
 # The save against kills, signals, a closed window and a full or read-only disk; scripts/crash-safety does 200 kills.
 add_test(NAME crash-safety COMMAND scripts/crash-safety --build ${PROJECT_BINARY_DIR} --rounds 5
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(crash-safety PROPERTIES LABELS play TIMEOUT 600)
+# Alone, because a real window on a machine busy with the other tests can miss its cue.
+set_tests_properties(crash-safety PROPERTIES LABELS play TIMEOUT 600 RUN_SERIAL TRUE)
