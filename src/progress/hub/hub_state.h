@@ -50,7 +50,7 @@ struct GlobalStatsManager::State {
     PlayerRuntimeStats playerRuntimeStats;
 
     // The text of each save whose last write failed, by path. It is read in place of the file, so that a full disk
-    // neither takes the session's progress nor sends the launcher round in circles making new games.
+    // neither takes away what was played since launch nor sends the launcher round in circles making new games.
     std::unordered_map<std::string, std::string> unwrittenSaves;
     // Files that could not be read, and not yet be set aside either. They must not be overwritten.
     std::unordered_set<std::string> unreadableSaves;
