@@ -16,6 +16,7 @@
 #include "progress/quorins/runtime_quorin.h"
 #include "run/level/gameplay_scene_initializer.h"
 #include "run/static_event_router.h"
+#include "shell/ui/reveal.h"
 #include "shell/ui/unlock_animation.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
@@ -29,8 +30,6 @@ REGISTER_TYPE(NewQuorinAnimation) {
 }
 
 namespace {
-constexpr float SlideDistance = 15;
-constexpr float PopScale = 1.25f;
 }  // namespace
 
 void NewQuorinAnimation::OnCreate() {
@@ -63,14 +62,10 @@ void NewQuorinAnimation::SetBlocked(bool blocked) {
             : run->PlayerData()->ReleaseCharacter(Ref<NewQuorinAnimation>(this));
 }
 
-void NewQuorinAnimation::StopTweens() {
-    for (const Ref<Object> target : {Ref<Object>(_group), Ref<Object>(_quorinIcon), Ref<Object>(_labelText),
-                                     Ref<Object>(_nameText), Ref<Object>(_material), Ref<Object>(_background)}) {
-        KillTweens(target);
-    }
-    KillTweens(Ref<Object>(&_quorinIcon->Owner()));
-    KillTweens(Ref<Object>(&_labelText->Owner()));
-    KillTweens(Ref<Object>(&_nameText->Owner()));
+void NewQuorinAnimation::StopTweens() { StopReveal(Parts()); }
+
+RevealParts NewQuorinAnimation::Parts() {
+    return {Ref<SceneObject>(&Owner()), _group, _background, _quorinIcon, _labelText, _nameText, _material};
 }
 
 Tween NewQuorinAnimation::UnlockAnimation(Ref<SceneObject> target, Ref<Material> material, float startScale) {
@@ -80,43 +75,12 @@ Tween NewQuorinAnimation::UnlockAnimation(Ref<SceneObject> target, Ref<Material>
 Routine NewQuorinAnimation::PlayAnimation(Ref<QuorinData> data) {
     StringSoundExtension::Play(Sound::Instance()->QuorinUnlock);
     SetBlocked(true);
-    const Ref<RectTransform> nameRect = RectTransform::Of(_nameText->Owner());
-    const Vec2 labelPosition = _labelText->AnchoredPosition();
-    const Vec2 namePosition = nameRect->AnchoredPosition();
-    const float backgroundAlpha = _background->GetColor().a;
-    Owner().SetActive(true);
-    StopTweens();
-    for (const Ref<SceneObject> part : {Ref<SceneObject>(&_background->Owner()), Ref<SceneObject>(&_quorinIcon->Owner()),
-                                        Ref<SceneObject>(&_labelText->Owner()), Ref<SceneObject>(&_nameText->Owner())}) {
-        part->SetActive(false);
-    }
-    _group->SetAlpha(1);
-    Color transparent = _background->GetColor();
-    transparent.a = 0;
-    _background->SetColor(transparent);
     _quorinIcon->SetSprite(data->Icon());
-    _labelText->SetAnchoredPosition(labelPosition + Vec2(SlideDistance, 0));
-    nameRect->SetAnchoredPosition(namePosition + Vec2(SlideDistance, 0));
     RichTextExtentions::SetLocalizedText(_nameText, data->NameTag());
-    co_await NextFrame();
-
-    _background->Owner().SetActive(true);
-    co_await TweenAlpha(_background, backgroundAlpha, 0.5f);
-    co_await Seconds(0.2f);
-
-    _labelText->Owner().SetActive(true);
-    TweenAnchoredPosition(_labelText, labelPosition, 0.2f);
-    co_await Seconds(0.1f);
-
-    _nameText->Owner().SetActive(true);
-    co_await TweenAnchoredPosition(nameRect, namePosition, 0.2f);
-    co_await Seconds(0.6f);
-
-    _quorinIcon->Owner().SetActive(true);
-    UnlockAnimation(Ref<SceneObject>(&_quorinIcon->Owner()), _material, PopScale);
-    co_await Seconds(2);
-
-    co_await TweenAlpha(_group, 0, 0.66f);
+    const Action<> nothing;
+    Owner().SetActive(true);  // The first activation gives the icon a material of its own.
+    const RevealParts parts = Parts();
+    co_await PlayReveal(parts, nothing);
 
     _messageCollection.Void();
     SetBlocked(false);

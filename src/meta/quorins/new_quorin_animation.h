@@ -5,6 +5,7 @@
 #include "events/conditional_events_collection.h"
 #include "run/messages.h"
 
+struct RevealParts;
 class CanvasGroup;
 class Image;
 class Label;
@@ -27,6 +28,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void StopTweens();
+    RevealParts Parts();
     void SetBlocked(bool blocked);
 
     Ref<CanvasGroup> _group;

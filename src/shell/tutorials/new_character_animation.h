@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 
+struct RevealParts;
 class CanvasGroup;
 struct CharacterSave;
 class Image;
@@ -26,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void StopTweens();
+    RevealParts Parts();
 
     Ref<CanvasGroup> _group;
     Ref<Image> _background;
