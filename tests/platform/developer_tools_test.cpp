@@ -2,8 +2,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
 #include "platform/developer/developer_tools.h"
+#include "engine/scene/scenes.h"
 #include "progress/services/blocker_service.h"
 #include "shell/story/cutscene_flowchart.h"
+#include "shell/tutorials/tutorial_controller.h"
+#include "shell/tutorials/tutorial_screen.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,16 +48,22 @@ protected:
     }
 };
 
-TEST_F(RateUs, TheButtonOpensTheConfiguredPage) {
+TEST_F(RateUs, TheConfirmButtonClosesThePopupAndOpensTheConfiguredPage) {
     std::vector<std::string> lines;
     const Log::Listener listen = [&](LogLevel, const std::string& text) { lines.push_back(text); };
     Log::AddListener(listen);
-    const auto popup = Build(R"({ "components": { "Button": {}, "RateUsBehaviour": { "_confirm": "." } } })");
+    TutorialController::Instance().PlayTutorial(ETutorialKey::rateUs, false, true);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindComponent<RateUsBehaviour>()); }, 1));
     Step();
-    popup->GetComponent<Button>()->Press();
+    const auto popup = FindComponent<TutorialScreen>();
+    ASSERT_TRUE(popup);
+    popup->Owner().Find("Window/Ok")->GetComponent<Button>()->Press();
+    Step();
     EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
         return line.find("https://velmars.example.org/rate") != std::string::npos;
     }));
+    EXPECT_FALSE(FindComponent<TutorialScreen>());
+    EXPECT_FALSE(TutorialController::Instance().IsInTutorial());
     Log::RemoveListener(listen);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/story/dialog_background.h"
 #include "shell/story/flowchart_audio.h"
 #include "shell/story/post_process_controller.h"
+#include "shell/tutorials/tutorial_screen.h"
 
 namespace {
 
@@ -97,11 +98,15 @@ Ref<GUIDebug> GUIDebug::Instance() {
 
 void GUIDebug::Log(const std::string& message) { Instance()->_debugString += "\n " + message; }
 
-REGISTER_TYPE(RateUsBehaviour) { FIELD(_confirm); }
+REGISTER_TYPE(RateUsBehaviour) {
+    FIELD(_screen);
+    FIELD(_confirm);
+}
 
 void RateUsBehaviour::OnStart() { _confirm->OnClick().AddListener(Bind(this, &RateUsBehaviour::RateUs)); }
 
 void RateUsBehaviour::RateUs() {
+    if (_screen) _screen->Close();
     const std::string address = GlobalConfiguration::RateUsAddress();
     if (address.empty()) return Log::Warning("No rate-us address is set, so no page was opened");
     Browser::Open(address);

@@ -9,6 +9,7 @@
 
 class Button;
 class CutsceneFlowchart;
+class TutorialScreen;
 
 // Plays one story flowchart again and again, half a second apart, with the input held. The right mouse button cuts a
 // play short.
@@ -62,7 +63,7 @@ private:
     std::string _debugString = "\n \n";
 };
 
-// The confirm button of the rate-us popup: it opens the game's page, whose address is a setting.
+// The confirm button of the rate-us popup: it closes the popup and opens the game's page, whose address is a setting.
 class RateUsBehaviour : public Component {
 public:
     static void Describe(TypeInfo<RateUsBehaviour>& type);
@@ -72,6 +73,7 @@ public:
 private:
     void OnStart() override;
 
+    Ref<TutorialScreen> _screen;
     Ref<Button> _confirm;
 };
 
