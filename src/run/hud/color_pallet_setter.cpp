@@ -18,7 +18,9 @@ constexpr const char* PaletteParameter = "_ColorPalette";
 void ColorPalletSetter::OnStart() {
     _material = GetComponent<SpriteRenderer>()->GetMaterial();
     _material->SetTexture(PaletteParameter, _colorPalette);
-    if (_secondaryColorPalette) GetComponentInParent<StatsController>()->OnDeath.AddListener(Bind(this, &ColorPalletSetter::OnDeath));
+    // A body shown outside a fight has no one to die.
+    if (!_secondaryColorPalette) return;
+    if (const auto stats = GetComponentInParent<StatsController>()) stats->OnDeath.AddListener(Bind(this, &ColorPalletSetter::OnDeath));
 }
 
 void ColorPalletSetter::OnDeath() { _material->SetTexture(PaletteParameter, _secondaryColorPalette); }

@@ -70,6 +70,20 @@ TEST_F(Hud, ASpriteChangesItsPaletteWhenItsCharacterDies) {
     EXPECT_EQ(material->GetTexture("_ColorPalette"), Resources::Load<Sprite>("fx/basic/glow"));
 }
 
+TEST_F(Hud, AHuskTurnsToAshWhenItDies) {
+    StartStage();
+    const CharacterDataController& enemy = Enemy();
+    const auto ash = Resources::Load<Sprite>("fx/tables/ash");
+    std::vector<Ref<Material>> parts;
+    for (const auto& renderer : enemy.Owner().Find("Visual")->GetComponentsInChildren<SpriteRenderer>()) {
+        if (renderer->Owner().Name() != "Shadow") parts.push_back(renderer->GetMaterial());
+    }
+    ASSERT_GE(parts.size(), 3u) << "a torso, an eye and limbs";
+    for (const auto& part : parts) EXPECT_FALSE(part->GetTexture("_ColorPalette"));
+    Kill(enemy.Stats());
+    for (const auto& part : parts) EXPECT_EQ(part->GetTexture("_ColorPalette"), ash);
+}
+
 TEST_F(Hud, ThePlayersBarBlinksOnlyWhileHealthIsLow) {
     StartQuietStage();
     const std::pair<float, bool> cases[] = {{0.34f, false}, {0.33f, true}, {0, false}, {0.1f, true}, {1, false}};
