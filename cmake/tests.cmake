@@ -39,3 +39,7 @@ add_test(NAME crash-safety COMMAND scripts/crash-safety --build ${PROJECT_BINARY
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 # Alone, because a real window on a machine busy with the other tests can miss its cue.
 set_tests_properties(crash-safety PROPERTIES LABELS play TIMEOUT 600 RUN_SERIAL TRUE)
+
+# The installed game, started from another folder, finds its data and keeps its save where the README says.
+add_test(NAME install COMMAND scripts/install-check ${PROJECT_BINARY_DIR} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(install PROPERTIES LABELS play TIMEOUT 300)

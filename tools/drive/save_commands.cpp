@@ -64,6 +64,9 @@ const DriveCommand home("home", [](Driver& driver, Arguments& arguments) {
     const std::string folder = Driver::InRepository(arguments.Word());
     if (!Files::IsFolder(folder)) throw CommandFailed("there is no such home: the script that keeps it must run first");
     CopyHome(folder, Application::Settings().home);
+    // A script that goes straight into a run skips the sign-in, and reads the save where `save` puts it too.
+    const std::string save = SaveFile::PathFor(Application::Settings().profile);
+    if (Files::Exists(save)) WriteStartingSave(Files::Read(save));
 });
 
 const DriveCommand keepHome("keep home", [](Driver&, Arguments& arguments) {

@@ -59,6 +59,14 @@ void RunPhysicsSteps(FrameClock& clock) {
     }
 }
 
+// A game killed while it wrote leaves a temporary file beside the save, or beside what the publisher keeps in the
+// home. The cloud is tidied only where it is the home's own: elsewhere it may be shared with other machines.
+void RemoveUnfinishedWrites(const std::string& home) {
+    const int removed = Files::RemoveUnfinishedWrites(home) + Files::RemoveUnfinishedWrites(home + "/publisher", true) +
+                        Files::RemoveUnfinishedWrites(home + "/cloud", true);
+    if (removed) Log::Info("Removed {} temporary files of writes that were cut short", removed);
+}
+
 template <class F>
 void NotifyAll(F notify) {
     for (const auto& component : FindComponents<Component>()) {
@@ -77,6 +85,7 @@ Application::Application(AppSettings settings) : _settings(std::move(settings)) 
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
     }
+    RemoveUnfinishedWrites(_settings.home);
 }
 
 Application::~Application() {

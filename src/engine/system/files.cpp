@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,20 @@ private:
     int _file;
 };
 
+// Write's temporary files are named "<file>.<thread id>.tmp".
+std::optional<std::string> WriterOf(std::string_view name) {
+    constexpr std::string_view Ending = ".tmp";
+    if (!name.ends_with(Ending)) return std::nullopt;
+    name.remove_suffix(Ending.size());
+    const size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+    const std::string_view id = name.substr(dot + 1);
+    if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return std::string(id);
+}
+
+std::string TemporaryNameFor(const std::string& path) { return fmt::format("{}.{}.tmp", path, gettid()); }
+
 std::string FolderOf(const std::string& path) {
     const std::string folder = fs::path(path).parent_path();
     return folder.empty() ? "." : folder;
@@ -72,7 +87,7 @@ std::string Files::Read(const std::string& path) { return OpenFile(path, O_RDONL
 
 void Files::Write(const std::string& path, std::string_view bytes) {
     CreateFolders(FolderOf(path));
-    const std::string temporary = fmt::format("{}.{}.tmp", path, gettid());
+    const std::string temporary = TemporaryNameFor(path);
     try {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
@@ -119,6 +134,22 @@ std::vector<std::string> Files::List(const std::string& folder) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+int Files::RemoveUnfinishedWrites(const std::string& folder, bool below) {
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!below) entry.disable_recursion_pending();
+        if (!entry->is_regular_file(error)) continue;
+        const auto writer = WriterOf(entry->path().filename().native());
+        // A thread's id is listed in /proc, the same as a process's, while it runs. Another game on the same home
+        // may be in the middle of a write.
+        if (!writer || fs::exists("/proc/" + *writer)) continue;
+        if (unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "velmars-XXXXXX") {

@@ -27,6 +27,10 @@ void CreateFolders(const std::string& path);
 std::string SetAside(const std::string& path);
 // All files below a folder, relative to it and sorted; none when it does not exist.
 std::vector<std::string> List(const std::string& folder);
+// Deletes the temporary files that writes cut short, by a kill or a power cut, left in a folder (and, when `below`, in
+// the folders below it): only those named as Write names them, and only when the thread that wrote one is gone. Gives
+// how many.
+int RemoveUnfinishedWrites(const std::string& folder, bool below = false);
 }  // namespace Files
 
 // A fresh folder that is removed, with all in it, when this goes.

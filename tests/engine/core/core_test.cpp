@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/message_router.h"
 #include "engine/core/random.h"
@@ -140,5 +141,26 @@ TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_THROW(Files::Write(Home() + "/folder/taken", "new"), FileError);
     EXPECT_THROW(Files::Read(Home() + "/folder/missing"), FileError);
     EXPECT_THAT(Files::List(Home() + "/folder"), testing::ElementsAre("taken/file"));
+}
+
+// What a kill in the middle of a write leaves goes at the next start, and nothing else: not another program's file,
+// nor one that a running game is writing now, nor one outside the game's own folders.
+TEST_F(CoreTest, AStartRemovesWhatWritesCutShortLeft) {
+    const std::string running = std::to_string(getpid());
+    constexpr const char* Gone = "4999999";  // Above any id that Linux gives.
+    const std::vector<std::pair<std::string, bool>> files = {
+        {fmt::format("player.qgv.{}.tmp", Gone), true},
+        {fmt::format("publisher/player/slot.seen.{}.tmp", Gone), true},
+        {fmt::format("cloud/player/slot.slot.{}.tmp", Gone), true},
+        {fmt::format("settings.json.{}.tmp", running), false},
+        {fmt::format("notes/player.qgv.{}.tmp", Gone), false},
+        {"player.qgv.tmp", false},
+        {"player.qgv.12a.tmp", false},
+        {".1.tmp", false},
+        {"player.qgv", false},
+    };
+    for (const auto& [file, _] : files) Files::Write(Home() + "/" + file, "{");
+    Restart();
+    for (const auto& [file, goes] : files) EXPECT_NE(Files::Exists(Home() + "/" + file), goes) << file;
 }
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/resources.h"
 #include "engine/core/statics.h"
 #include "engine/ui/font.h"
@@ -56,4 +58,15 @@ TEST_F(TextTest, ALabelShrinksToFitButNotBelowItsMinimumAndFollowsItsFont) {
     EXPECT_LE(label->TextSize().y, 41);
     label->SetText(std::string(200, 'W'));
     EXPECT_FLOAT_EQ(label->TextSize().y, 12);
+}
+
+TEST_F(TextTest, AFamilyThatIsNotInstalledIsNamedOnce) {
+    std::vector<std::string> warnings;
+    Log::AddListener([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Warning) warnings.push_back(text);
+    });
+    for (const char* family : {"Play", "No Such Family", "No Such Family", "play"})
+        Static<TextShaper>().Shape({.text = family, .family = family, .size = 20});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("\"No Such Family\" is not installed"));
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/text/text_shaper.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/text/rich_text.h"
 
 #include <pango/pangocairo.h>
@@ -82,6 +83,7 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
     const RichText text = request.rich ? ParseRichText(request.text, request.size) : PlainText(request.text);
     if (text.text.empty() || !(request.size > 0)) return {};
 
+    WarnIfMissing(request.family);
     const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
     ApplyFont(layout.get(), request);
     ApplySpans(layout.get(), text, request.size);
@@ -127,6 +129,21 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
         shaped.size.x = std::max(shaped.size.x, line.width);
     }
     return shaped;
+}
+
+// Pango quietly takes another family for one that is not installed, and every text then looks wrong: say so, once.
+void TextShaper::WarnIfMissing(const std::string& family) {
+    if (family.empty() || !_checkedFamilies.insert(family).second) return;
+    PangoFontDescription* wanted = pango_font_description_new();
+    pango_font_description_set_family(wanted, family.c_str());
+    PangoFont* font = pango_context_load_font(_context, wanted);
+    pango_font_description_free(wanted);
+    PangoFontDescription* found = font ? pango_font_describe(font) : nullptr;
+    const char* foundFamily = found ? pango_font_description_get_family(found) : nullptr;
+    if (!foundFamily || g_ascii_strcasecmp(foundFamily, family.c_str()) != 0)
+        Log::Warning("The font family \"{}\" is not installed: \"{}\" stands in", family, foundFamily ? foundFamily : "none");
+    if (found) pango_font_description_free(found);
+    if (font) g_object_unref(font);
 }
 
 cairo_font_face_t* TextShaper::FaceOf(PangoFont* font) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,11 @@ private:
     ShapedText ShapeAfresh(const TextRequest& request);
     ShapedText ReadLines(_PangoLayout* layout, const RichText& text, const TextRequest& request);
     _cairo_font_face* FaceOf(_PangoFont* font);
+    void WarnIfMissing(const std::string& family);
 
     _PangoContext* _context;
     std::map<_PangoFont*, _cairo_font_face*> _faces;
+    std::set<std::string> _checkedFamilies;
 
     // Two generations: when the newer is full the older is dropped, with whatever was not asked for meanwhile.
     using Cache = std::map<TextRequest, std::shared_ptr<const ShapedText>>;
