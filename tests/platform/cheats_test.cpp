@@ -207,4 +207,12 @@ TEST_F(DebugInfoShown, TheBuildLabelNamesTheVersion) {
     EXPECT_EQ(label->GetComponent<Label>()->Text(), "Build 0.9.1");
 }
 
+TEST_F(DebugInfoShown, TheFrameRateStandsBesideTheBuild) {
+    DebugInfoManager::Instance()->Warmup();
+    for (int frame = 0; frame < 60; ++frame) Step();
+    const auto fps = DebugInfoManager::Instance()->Owner().Find("Label/Fps");
+    ASSERT_TRUE(fps && fps->IsActive());
+    EXPECT_EQ(fps->GetComponent<Label>()->Text(), "60 FPS");
+}
+
 }  // namespace
