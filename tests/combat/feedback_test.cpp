@@ -47,6 +47,15 @@ TEST_F(FeedbackTest, EffectsArePooledAndComeBackByThemselves) {
     EXPECT_FALSE(player->GetComponentInChildren<EffectControllerBase>(Search::IncludeInactive));
 }
 
+TEST_F(FeedbackTest, ABurstLeavesOnceItsLastPieceHasLanded) {
+    // The puff is over within 0.55 s; the rubble below it flies for 0.7 to 1 s.
+    const auto rubble = Instantiate(Resources::LoadTemplate("effects/husk/rubble"));
+    Run(0.65f);
+    EXPECT_TRUE(rubble);
+    Run(0.5f);
+    EXPECT_FALSE(rubble);
+}
+
 TEST_F(FeedbackTest, AnEffectMayBeDelayedAndStoppedTwice) {
     const auto effects = EffectsManager::Instance();
     effects->PlayEffect(Effect("Heal"), OneShotEffectParameters{.localPosition = {2, 1, 0}, .delay = 0.5f},

@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,6 +20,7 @@
 #include "shell/info/weapon_info_screen_manager.h"
 #include "shell/pregame/loadout_selection_element.h"
 #include "support/menu_test.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -290,6 +292,17 @@ TEST_F(Workshop, APlusWithNoPointsLeftPulsesTheCounterAndOpensNothing) {
     EXPECT_FALSE(IsShown("TraitUp/Window"));
     Run(0.5f);
     EXPECT_FLOAT_EQ(FindObject("Traits/Points")->LocalScale().x, 1);
+}
+
+TEST_F(Workshop, TheTraitPointsFollowAChangeOfLanguage) {
+    OpenMudslinger();
+    Mudslinger()->Craft();
+    FindComponent<WeaponInfoScreenManager>()->UpdateGUIData();
+    const auto points = FindObject("Traits/Points")->GetComponent<Label>();
+    const std::string count = Format(" <size=30>0/{0}</size>", Mudslinger()->TotalTraitUpgrade());
+    EXPECT_EQ(points->Text(), "Trait points" + count);
+    RosettaStone::LoadCulture("pt-br");
+    EXPECT_EQ(points->Text(), "Pontos de traço" + count);
 }
 
 TEST_F(Workshop, AWeaponWithoutBlueprintsIsUnknownAndCannotBeCrafted) {

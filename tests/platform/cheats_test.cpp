@@ -173,6 +173,8 @@ TEST_F(MenuCheatsTest, TheBuildLabelIsHiddenInAPlayersBuild) {
     DebugInfoManager::Instance()->Warmup();
     Step();
     EXPECT_FALSE(DebugInfoManager::Instance()->Owner().Find("Label")->IsActiveSelf());
+    Driver(App()).RunScript("key F12\nwait 0.1");
+    EXPECT_FALSE(Files::Exists(Home() + "/ss.png")) << "a player's build takes no screenshots";
 }
 
 // In the hub, what the cheats open is presented as if it had been won.
@@ -205,6 +207,21 @@ TEST_F(DebugInfoShown, TheBuildLabelNamesTheVersion) {
     const auto label = DebugInfoManager::Instance()->Owner().Find("Label");
     EXPECT_TRUE(label->IsActiveSelf());
     EXPECT_EQ(label->GetComponent<Label>()->Text(), "Build 0.9.1");
+}
+
+TEST_F(DebugInfoShown, TheFrameRateStandsBesideTheBuild) {
+    DebugInfoManager::Instance()->Warmup();
+    for (int frame = 0; frame < 60; ++frame) Step();
+    const auto fps = DebugInfoManager::Instance()->Owner().Find("Label/Fps");
+    ASSERT_TRUE(fps && fps->IsActive());
+    EXPECT_EQ(fps->GetComponent<Label>()->Text(), "60 FPS");
+}
+
+TEST_F(DebugInfoShown, F12SavesAScreenshot) {
+    DebugInfoManager::Instance()->Warmup();
+    Step();
+    Driver(App()).RunScript("key F12\nwait 0.1");
+    EXPECT_TRUE(Files::Read(Home() + "/ss.png").starts_with("\x89PNG"));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ NAMED_ENUM(EKey,
     Return, Escape, Backspace, Tab, Space,
     Home, PageUp, Delete, End, PageDown, Right, Left, Down, Up,
     LeftControl, LeftShift, LeftAlt, RightControl, RightShift, RightAlt,
-    Back);
+    Back,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12);
 
 NAMED_ENUM(EMouseButton, Left, Right, Middle);
 

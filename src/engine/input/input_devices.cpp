@@ -24,6 +24,7 @@ EKey KeyOf(SDL_Scancode code) {
         {SDL_SCANCODE_RCTRL, SDL_SCANCODE_RALT, EKey::RightControl},
         {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_ENTER, EKey::Return},
         {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_AC_BACK, EKey::Back},
+        {SDL_SCANCODE_F1, SDL_SCANCODE_F12, EKey::F1},
     };
     for (const auto& [first, last, key] : Runs) {
         if (code >= first && code <= last) return static_cast<EKey>(static_cast<int>(key) + code - first);

@@ -64,7 +64,7 @@ private:
     int FreeFingerId() const;
 
     std::vector<InputEvent> _queue;
-    std::array<ButtonState, static_cast<size_t>(EKey::Back) + 1> _keys{};
+    std::array<ButtonState, static_cast<size_t>(EKey::F12) + 1> _keys{};  // F12 is the last key
     std::vector<EKey> _repeatedKeys;
     std::array<ButtonState, 3> _mouseButtons{};
     std::map<PadControl, ButtonState> _padButtons;

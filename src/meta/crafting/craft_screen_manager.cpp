@@ -32,7 +32,6 @@
 #include "shell/info/weapon_info_screen_manager.h"
 #include "utils/collections/external_routine.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
-#include "utils/localization/rosetta_stone.h"
 #include "utils/math/color_extention.h"
 
 namespace {
@@ -365,7 +364,8 @@ void CraftScreenManager::ShowSoftCost() {
 void CraftScreenManager::ShowAllegianceReward(const std::string& format) {
     if (!_velmarPtsText) return;
     const int reward = GlobalStatsManager::GetWeaponUpAllegiance(_rarity, _currentOperation);
-    RichTextExtentions::SetText(_velmarPtsText, Format(format, RosettaStone::GetText("AllegianceReward"), reward));
+    // The number is filled in now; the localizer keeps the {0} for the text in the current language.
+    RichTextExtentions::SetFormattedLocalizedText(_velmarPtsText, "AllegianceReward", Format(format, "{0}", reward));
 }
 
 void CraftScreenManager::SetButtonLabelColor(bool affordable) {

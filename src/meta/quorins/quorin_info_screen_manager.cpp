@@ -120,8 +120,8 @@ void QuorinInfoScreenManager::ShowStarsAsRank(int rank) {
 }
 
 void QuorinInfoScreenManager::UpdateQuorinScreen(int allegiance, float) {
-    RichTextExtentions::SetText(_velmarPtsText,
-                                Format("{0} <b>{1}</b>", RosettaStone::GetText("AllegianceReward"), allegiance));
+    // The number is filled in now; the localizer keeps the {0} for the text in the current language.
+    RichTextExtentions::SetFormattedLocalizedText(_velmarPtsText, "AllegianceReward", Format("{0} <b>{1}</b>", "{0}", allegiance));
 }
 
 void QuorinInfoScreenManager::SetCurrentXp() {

@@ -89,6 +89,15 @@ void FPSDisplay::UpdateFPS() { Application::SetTargetFrameRate(_fps.at(_currentF
 
 void FPSDisplay::Update() { deltaTime += (Time::UnscaledDelta() - deltaTime) * 0.1f; }
 
+REGISTER_TYPE(DeveloperKey) {
+    FIELD(_key);
+    FIELD(_onPressed);
+}
+
+void DeveloperKey::Update() {
+    if (Input::GetKeyDown(_key)) _onPressed.Invoke();
+}
+
 REGISTER_TYPE(GUIDebug) {}
 
 Ref<GUIDebug> GUIDebug::Instance() {

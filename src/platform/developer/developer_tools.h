@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/wired_event.h"
+#include "engine/input/controls.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -48,6 +50,19 @@ private:
 
     std::array<int, 4> _fps{30, 60, 120, 1000};
     int _currentFPS = 1;
+};
+
+// A key of the developer tools, such as the one that saves a screenshot. Place it where the tools show, so that a
+// player's build does not answer it.
+class DeveloperKey : public Component {
+public:
+    static void Describe(TypeInfo<DeveloperKey>& type);
+
+private:
+    void Update() override;
+
+    EKey _key = EKey::None;
+    WiredEvent<> _onPressed;
 };
 
 // A text that collects debugging lines. Nothing in the game shows it.

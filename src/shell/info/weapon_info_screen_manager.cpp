@@ -32,7 +32,6 @@
 #include "shell/ui/weapon_stat_display.h"
 #include "shell/ui/unlock_animation.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
-#include "utils/localization/rosetta_stone.h"
 #include "shell/tutorials/tutorial_controller.h"
 
 namespace {
@@ -151,8 +150,9 @@ void WeaponInfoScreenManager::UpdateGUIData() {
 
     if (_traitPoints) {
         _traitPoints->Owner().SetActive(weapon.Crafted());
-        _traitPoints->SetText(Format("{0} <size=30>{1}/{2}</size>", RosettaStone::GetText("traitpoints"),
-                                     weapon.Level(), weapon.TotalTraitUpgrade()));
+        RichTextExtentions::SetFormattedLocalizedText(
+            _traitPoints, "traitpoints",
+            Format("{0} <size=30>{1}/{2}</size>", "{0}", weapon.Level(), weapon.TotalTraitUpgrade()));
     }
     AskForUpgradeTutorials(weapon);
 }

@@ -7,6 +7,7 @@
 REGISTER_TYPE(ScreenShoter) {
     FIELD(_takePicture);
     FIELD(_file);
+    METHOD(TakePicture);
 }
 
 void ScreenShoter::Update() {

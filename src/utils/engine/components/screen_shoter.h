@@ -7,6 +7,9 @@ class ScreenShoter : public Component {
 public:
     static void Describe(TypeInfo<ScreenShoter>& type);
 
+    // Asks for a picture at this object's next frame.
+    void TakePicture() { _takePicture = true; }
+
 private:
     void Update() override;
 
