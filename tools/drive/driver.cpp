@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/files.h"
 
@@ -94,10 +95,17 @@ void Driver::Step(int frames) {
     if (!std::exchange(_hasStarted, true)) Scenes::Load(_firstScene);
     for (int i = 0; i < frames; ++i) {
         if (Application::HasQuit()) throw CommandFailed("the game has quit");
-        const auto start = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
         _game.Step(FrameTime);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        _longestFrame = std::max(_longestFrame, spent.count());
+        const auto stepped = Clock::now();
+        const double spent = std::chrono::duration<double>(stepped - start).count();
+        _longestFrame = std::max(_longestFrame, spent);
+        if (_isDrawing) {
+            Application::Draw();
+            const double drawing = std::chrono::duration<double>(Clock::now() - stepped).count();
+            _frameCosts.push_back({spent, drawing, Screen::DrawCalls()});
+        }
         FailOnLoggedError();
     }
 }

@@ -52,9 +52,21 @@ public:
     // Steps until the condition holds; fails with "`what` within ... s" if it does not.
     void Until(const Callback<bool()>& condition, float seconds, const std::string& what);
 
-    // The most wall-clock time that one frame has taken so far, in seconds; no frame is drawn here.
+    // The most wall-clock time that one frame has taken so far, in seconds, drawing aside.
     double LongestFrame() const { return _longestFrame; }
     void ForgetLongestFrame() { _longestFrame = 0; }
+
+    // What one frame cost: its step and, when frames are drawn, its drawing, in seconds.
+    struct FrameCost {
+        double step = 0;
+        double draw = 0;
+        int drawCalls = 0;
+    };
+    // From now on, draws each frame after its step as the game does, and keeps what each cost. No frame is drawn
+    // otherwise.
+    void DrawFrames() { _isDrawing = true; }
+    const std::vector<FrameCost>& FrameCosts() const { return _frameCosts; }
+    void ForgetFrameCosts() { _frameCosts.clear(); }
 
     void Allow(std::string errorText) { _allowed.push_back(std::move(errorText)); }
     // Both only before the first frame.
@@ -77,6 +89,8 @@ private:
     std::vector<std::string> _allowed;
     std::vector<std::string> _errors;
     double _longestFrame = 0;
+    bool _isDrawing = false;
+    std::vector<FrameCost> _frameCosts;
 };
 
 // Adds a command, whose name is one word or two. Declare one in any file of this folder:

@@ -65,12 +65,18 @@ void SpriteBatch::SetTransform(const Affine& localToWorld) { _toScreen = _worldT
 
 void SpriteBatch::Put(const Region& region, const Quad& quad) {
     const bool additive = _material && _material->Blend() == EBlend::Additive;
-    QuadStream::Vertex* out = _stream->Add(region, _material ? _material->ActiveEffects() : nullptr, _clip);
-    for (const auto& [position, uv, color] : quad) {
+    QuadStream::Quad corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const auto& [position, uv, color] = quad[corner];
         const Vec2 point = _toScreen.Point(position);
-        *out++ = {point.x, point.y, region.u + uv.x * region.width, region.v + (1 - uv.y) * region.height,
-                  Premultiplied(color * _tint, additive)};
+        corners[corner] = {point.x,
+                           point.y,
+                           region.u + uv.x * region.width,
+                           region.v + (1 - uv.y) * region.height,
+                           Premultiplied(color * _tint, additive),
+                           region.layer};
     }
+    _stream->Add(region, _material ? _material->ActiveEffects() : nullptr, _clip, corners);
 }
 
 void SpriteBatch::Draw(const Sprite* sprite, const Quad& quad) { Put(_stream->Locate(sprite), quad); }

@@ -42,6 +42,26 @@ public:
 };
 REGISTER_TYPE(ClippedOverlay) { BASE(Renderer); }
 
+// Squares of plain colour, more than an atlas page holds, all drawn on the same spot: alternately one from the first
+// half and one from the second, so that every other one lies on another page.
+class Mosaic : public Renderer {
+public:
+    static void Describe(TypeInfo<Mosaic>& type);
+    bool IsOverlay() const override { return true; }
+    Rect WorldBounds() const override { return {}; }
+    void Draw(SpriteBatch& batch) override {
+        const size_t half = squares.size() / 2;
+        for (size_t index = 0; index < half; ++index) {
+            for (const auto& square : {squares[index], squares[half + index]}) {
+                batch.Draw(square, Rect{0, 0, 100, 100}, Color::White);
+            }
+        }
+    }
+
+    std::vector<std::shared_ptr<const Texture>> squares;
+};
+REGISTER_TYPE(Mosaic) { BASE(Renderer); }
+
 class ButtonPanel : public Component {
 public:
     static void Describe(TypeInfo<ButtonPanel>& type);
@@ -77,6 +97,28 @@ TEST_F(Drawing, SpritesAreUprightFlippedAndBlended) {
     veil->SetMaterial(Resources::Load<Material>("Materials/Additive"));
     EXPECT_TRUE(Shows({1, 1}, {1, 0.5f, 0}));
     EXPECT_EQ(Screen::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, PicturesOnOtherAtlasPagesOrUnderOtherEffectsShareDrawCallsInTheirOrder) {
+    const auto mosaic = SceneObject::Create("Mosaic")->AddComponent<Mosaic>();
+    constexpr int Side = 256, Count = 80;
+    for (uint32_t index = 0; index < Count; ++index) {
+        const uint32_t red = index == Count - 1 ? 0xff0000ffu : 0xff000000u | index;
+        mosaic->squares.push_back(std::make_shared<Texture>(Texture{Side, Side, std::vector(Side * Side, red)}));
+    }
+    EXPECT_TRUE(Shows({-1.5f, -1.5f}, Color::Red));
+    EXPECT_EQ(Screen::DrawCalls(), 1);
+    Destroy(mosaic->Owner());
+
+    // A blinking disc needs other shading than its neighbours, which may be drawn before it unless they overlap it.
+    Disc(Color::Red, {-1, 1});
+    Disc(Color::Red, {0, 1})->GetMaterial()->SetFloat("_BlinkStrength", 0.5f);
+    const auto last = Disc(Color::Green, {1, 1});
+    EXPECT_TRUE(Shows({1, 1}, Color::Green));
+    EXPECT_EQ(Screen::DrawCalls(), 2);
+    last->Owner().SetPosition(Vec2(0, 1));
+    EXPECT_TRUE(Shows({0, 1}, Color::Green));
+    EXPECT_EQ(Screen::DrawCalls(), 3);
 }
 
 TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenHierarchy) {

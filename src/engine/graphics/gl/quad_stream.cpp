@@ -7,10 +7,30 @@ namespace {
 
 constexpr int MostQuads = 4096;
 constexpr float ShinePeriod = 1.6f;
+// How far back a quad looks for a batch to join, and past how many quads a batch that it overlaps as a whole is taken
+// to stop it, rather than checked quad by quad.
+constexpr size_t LookBack = 8;
+constexpr size_t MostChecked = 64;
+
+Rect BoundsOf(const QuadStream::Quad& quad) {
+    Vec2 low{quad[0].x, quad[0].y}, high = low;
+    for (const auto& corner : quad) {
+        low = glm::min(low, Vec2(corner.x, corner.y));
+        high = glm::max(high, Vec2(corner.x, corner.y));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 }  // namespace
 
-QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain), _vertices(4 * MostQuads) {
+QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain) {
+    _quads.reserve(MostQuads);
+    _bounds.reserve(MostQuads);
+    _vertices.reserve(4 * MostQuads);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
 
@@ -31,6 +51,7 @@ QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain), _vert
     attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    attribute(3, 1, GL_FLOAT, offsetof(Vertex, layer));
 }
 
 QuadStream::~QuadStream() {
@@ -47,7 +68,7 @@ void QuadStream::BeginFrame(int width, int height, const Color& background, floa
     }
     _size = {width, height};
     _time = time;
-    _drawCalls = _quads = 0;
+    _drawCalls = 0;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glViewport(0, 0, width, height);
@@ -69,49 +90,88 @@ Region QuadStream::Locate(const Sprite* sprite) { return sprite ? _textures.Find
 Region QuadStream::Snapshot() {
     Flush();
     // Without alpha, which a window need not have.
-    if (!_snapshot) _snapshot = CreateTexture(_size.x, _size.y, 1, GL_RGB8);
-    glBindTexture(GL_TEXTURE_2D, _snapshot);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _size.x, _size.y);
+    if (!_snapshot) _snapshot = CreateLayers(_size.x, _size.y, 1, 1, GL_RGB8);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _snapshot);
+    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _size.x, _size.y);
     return {_snapshot, 0, 1, 1, -1};
 }
 
-QuadStream::Vertex* QuadStream::Add(const Region& region, const Material::Effects* effects,
-                                    const std::optional<Rect>& clip) {
-    std::optional<Shading> shading;
+void QuadStream::Add(const Region& region, const Material::Effects* effects, const std::optional<Rect>& clip,
+                     const Quad& quad) {
+    if (_quads.size() == MostQuads) Flush();
+    State state{region.texture, std::nullopt, clip};
     if (effects) {
         const Region table = effects->table ? _textures.Find(*effects->table) : Region{region.texture};
-        shading = {*effects, table, effects->shine > 0 ? region : Region()};
+        state.shading = {*effects, table, effects->shine > 0 ? region : Region()};
     }
-    if (_quads == MostQuads || region.texture != _texture || shading != _shading || clip != _clip) {
-        Flush();
-        _texture = region.texture;
-        _shading = shading;
-        _clip = clip;
+    const Rect bounds = BoundsOf(quad);
+    Batch* batch = JoinableBatch(state, bounds);
+    if (!batch) {
+        if (_batchCount == _batches.size()) _batches.emplace_back();
+        batch = &_batches[_batchCount++];
+        batch->state = std::move(state);
+        batch->bounds = bounds;
+        batch->quads.clear();
     }
-    return &_vertices[4 * _quads++];
+    batch->bounds = Union(batch->bounds, bounds);
+    batch->quads.push_back(static_cast<int>(_quads.size()));
+    _quads.push_back(quad);
+    _bounds.push_back(bounds);
+    _texture = region.texture;
+}
+
+QuadStream::Batch* QuadStream::JoinableBatch(const State& state, const Rect& bounds) {
+    const size_t oldest = _batchCount > LookBack ? _batchCount - LookBack : 0;
+    for (size_t index = _batchCount; index-- > oldest;) {
+        Batch& batch = _batches[index];
+        if (batch.state == state) return &batch;
+        if (!batch.bounds.Overlaps(bounds)) continue;
+        if (batch.quads.size() > MostChecked) return nullptr;
+        for (const int quad : batch.quads) {
+            if (_bounds[quad].Overlaps(bounds)) return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void QuadStream::Flush() {
-    if (_quads == 0) return;
-    if (_shading) {
-        UseEffects(*_shading);
+    if (_quads.empty()) return;
+    _vertices.clear();
+    for (size_t index = 0; index < _batchCount; ++index) {
+        for (const int quad : _batches[index].quads)
+            _vertices.insert(_vertices.end(), _quads[quad].begin(), _quads[quad].end());
+    }
+    glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+    size_t first = 0;
+    for (size_t index = 0; index < _batchCount; ++index) {
+        const Batch& batch = _batches[index];
+        Use(batch.state);
+        const auto offset = reinterpret_cast<const void*>(6 * first * sizeof(uint16_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, offset);
+        first += batch.quads.size();
+        ++_drawCalls;
+    }
+    _quads.clear();
+    _bounds.clear();
+    _batchCount = 0;
+}
+
+void QuadStream::Use(const State& state) {
+    if (state.shading) {
+        UseEffects(*state.shading);
     } else {
         _plainProgram.Use();
     }
-    if (_clip) {
+    if (state.clip) {
         const auto pixel = [](float at, int size) { return Clamp(RoundToInt(at), 0, size); };
-        const int left = pixel(_clip->x, _size.x), right = pixel(_clip->Max().x, _size.x);
-        const int bottom = pixel(_clip->y, _size.y), top = pixel(_clip->Max().y, _size.y);
+        const int left = pixel(state.clip->x, _size.x), right = pixel(state.clip->Max().x, _size.x);
+        const int bottom = pixel(state.clip->y, _size.y), top = pixel(state.clip->Max().y, _size.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glBufferData(GL_ARRAY_BUFFER, 4 * _quads * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, 6 * _quads, GL_UNSIGNED_SHORT, nullptr);
-    ++_drawCalls;
-    _quads = 0;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, state.texture);
 }
 
 void QuadStream::UseEffects(const Shading& shading) {
@@ -125,6 +185,7 @@ void QuadStream::UseEffects(const Shading& shading) {
     setRegion("region", shading.shining);
     setRegion("tableRegion", shading.table);
     glUniform1i(program.Uniform("table"), 1);
+    glUniform1f(program.Uniform("tableLayer"), shading.table.layer);
     glUniform1f(program.Uniform("tableWeight"), tableWeight);
     glUniform3f(program.Uniform("tableKey"), tableKey.r, tableKey.g, tableKey.b);
     glUniform4f(program.Uniform("overlay"), overlay.r, overlay.g, overlay.b, overlay.a);
@@ -132,6 +193,6 @@ void QuadStream::UseEffects(const Shading& shading) {
     // The band spends half of its period off the sprite, as a pause between sweeps.
     glUniform1f(program.Uniform("sweep"), Repeat(_time / ShinePeriod, 1) * 2.4f - 0.2f);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shading.table.texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, shading.table.texture);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -1,20 +1,25 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/graphics/gl/program.h"
 #include "engine/graphics/gl/texture_cache.h"
 #include "engine/graphics/material.h"
 
-// The batcher's end at the device: it gathers finished quads, and makes a draw call whenever the next one needs other
-// GL state than those before it.
+// The batcher's end at the device: it gathers finished quads, and makes a draw call for each run of them that needs
+// the same GL state. A quad that needs other state than the one before it may still join an earlier run of its own
+// state, as long as it overlaps nothing drawn since: so the sprites and glyphs of one screen, spread over two atlas
+// pages, take a few calls rather than one for each change of page, and the picture stays the same.
 class QuadStream {
 public:
     struct Vertex {
         float x, y;  // The screen runs from -1 to 1.
         float u, v;
         uint32_t tint;  // Premultiplied.
+        float layer;
     };
 
     QuadStream();
@@ -30,8 +35,8 @@ public:
     // What has been drawn so far, as a picture.
     Region Snapshot();
 
-    // Gives the four vertices of a new quad to fill in.
-    Vertex* Add(const Region& region, const Material::Effects* effects, const std::optional<Rect>& clip);
+    using Quad = std::array<Vertex, 4>;
+    void Add(const Region& region, const Material::Effects* effects, const std::optional<Rect>& clip, const Quad& quad);
 
 private:
     struct Shading {
@@ -41,8 +46,24 @@ private:
 
         bool operator==(const Shading&) const = default;
     };
+    struct State {
+        GLuint texture = 0;
+        std::optional<Shading> shading;
+        std::optional<Rect> clip;
 
+        bool operator==(const State&) const = default;
+    };
+    // A run of quads drawn in one call, and the screen area that they cover.
+    struct Batch {
+        State state;
+        Rect bounds;
+        std::vector<int> quads;
+    };
+
+    // Which batch a quad with this state and these bounds may join without changing the picture, if any.
+    Batch* JoinableBatch(const State& state, const Rect& bounds);
     void Flush();
+    void Use(const State& state);
     void UseEffects(const Shading& shading);
 
     TextureCache _textures;
@@ -53,9 +74,11 @@ private:
     float _time = 0;
     int _drawCalls = 0;
 
+    // Waiting to be drawn, in the order given, with their bounds on screen.
+    std::vector<Quad> _quads;
+    std::vector<Rect> _bounds;
+    std::vector<Batch> _batches;
+    size_t _batchCount = 0;  // Those in use: the rest keep their memory for the next frame.
     std::vector<Vertex> _vertices;
-    int _quads = 0;
-    GLuint _texture = 0;
-    std::optional<Shading> _shading;
-    std::optional<Rect> _clip;
+    GLuint _texture = 0;  // Of the last quad.
 };

@@ -15,10 +15,10 @@ constexpr int LargestPackedTexture = 256;
 constexpr int BackdropIdleFrames = 120;
 constexpr int WhiteSize = SpriteFile::Padded(1);  // A white square opens every page, so plain quads split no batch.
 
-void UploadLevels(int x, int y, int width, int height, const uint32_t* pixels) {
+void UploadLevels(int x, int y, int layer, int width, int height, const uint32_t* pixels) {
     for (int level = 0; level < SpriteFile::Levels; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, width >> level, height >> level, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, layer, width >> level, height >> level, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         pixels += (width >> level) * (height >> level);
     }
 }
@@ -33,6 +33,17 @@ GLuint CreateTexture(int width, int height, int levels, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GLuint CreateLayers(int width, int height, int layers, int levels, GLenum format) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, format, width, height, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
@@ -55,13 +66,18 @@ Region TextureCache::Find(const Sprite& sprite) {
     const SpriteFile::Shape& shape = sprite.Shape();
     const int width = SpriteFile::Padded(shape.pixelWidth), height = SpriteFile::Padded(shape.pixelHeight);
     const bool packs = width * height <= LargestPackedArea && std::max(width, height) <= PageSize / 2;
-    const Spot spot = packs ? Reserve(width, height) : Spot{CreateTexture(width, height, SpriteFile::Levels), 0, 0};
-    glBindTexture(GL_TEXTURE_2D, spot.texture);
-    UploadLevels(spot.x, spot.y, width, height, pixels.data());
+    const Spot spot =
+        packs ? Reserve(width, height) : Spot{CreateLayers(width, height, 1, SpriteFile::Levels), 0, 0, 0};
+    glBindTexture(GL_TEXTURE_2D_ARRAY, spot.texture);
+    UploadLevels(spot.x, spot.y, spot.layer, width, height, pixels.data());
 
     const float across = packs ? PageSize : width, down = packs ? PageSize : height;
-    const Region region{spot.texture, (spot.x + SpriteFile::Margin) / across, (spot.y + SpriteFile::Margin) / down,
-                        shape.pixelWidth / across, shape.pixelHeight / down};
+    const Region region{spot.texture,
+                        (spot.x + SpriteFile::Margin) / across,
+                        (spot.y + SpriteFile::Margin) / down,
+                        shape.pixelWidth / across,
+                        shape.pixelHeight / down,
+                        static_cast<float>(spot.layer)};
     if (packs)
         _packed[sprite.Id()] = region;
     else
@@ -78,8 +94,8 @@ Region TextureCache::Find(const std::shared_ptr<const Texture>& texture) {
     Upload& upload = _uploads[texture.get()];
     if (upload.source.expired()) {
         glDeleteTextures(1, &upload.texture);
-        upload = {texture, CreateTexture(texture->width, texture->height, 1)};
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA, GL_UNSIGNED_BYTE,
+        upload = {texture, CreateLayers(texture->width, texture->height, 1, 1)};
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, texture->width, texture->height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture->pixels.data());
     }
     return {upload.texture};
@@ -87,20 +103,25 @@ Region TextureCache::Find(const std::shared_ptr<const Texture>& texture) {
 
 Region TextureCache::White(GLuint preferredPage) {
     if (_pages.empty()) AddPage();
-    const bool isPage = std::ranges::find(_pages, preferredPage, &Page::texture) != _pages.end();
+    const auto page = std::ranges::find(_pages, preferredPage, &Page::texture);
+    const Page& white = page != _pages.end() ? *page : _pages.front();
     constexpr float Middle = WhiteSize / 2.0f / PageSize;
-    return {isPage ? preferredPage : _pages.front().texture, Middle, Middle, 0, 0};
+    return {white.texture, Middle, Middle, 0, 0, static_cast<float>(white.layer)};
 }
 
 Region TextureCache::Pack(const Texture& texture) {
     const SpriteFile::Picture picture{"", {.pixelWidth = texture.width, .pixelHeight = texture.height}, texture.pixels};
     const int width = SpriteFile::Padded(texture.width), height = SpriteFile::Padded(texture.height);
     const Spot spot = Reserve(width, height);
-    glBindTexture(GL_TEXTURE_2D, spot.texture);
-    UploadLevels(spot.x, spot.y, width, height, SpriteFile::PaddedLevels(picture).data());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, spot.texture);
+    UploadLevels(spot.x, spot.y, spot.layer, width, height, SpriteFile::PaddedLevels(picture).data());
     constexpr float Side = PageSize;
-    return {spot.texture, (spot.x + SpriteFile::Margin) / Side, (spot.y + SpriteFile::Margin) / Side,
-            texture.width / Side, texture.height / Side};
+    return {spot.texture,
+            (spot.x + SpriteFile::Margin) / Side,
+            (spot.y + SpriteFile::Margin) / Side,
+            texture.width / Side,
+            texture.height / Side,
+            static_cast<float>(spot.layer)};
 }
 
 TextureCache::Spot TextureCache::Reserve(int width, int height) {
@@ -108,25 +129,37 @@ TextureCache::Spot TextureCache::Reserve(int width, int height) {
         for (Shelf& shelf : page.shelves)
             if (height <= shelf.height && height * 3 >= shelf.height * 2 && shelf.used + width <= PageSize) {
                 shelf.used += width;
-                return {page.texture, shelf.used - width, shelf.top};
+                return {page.texture, shelf.used - width, shelf.top, page.layer};
             }
     for (Page& page : _pages)
         if (const int top = page.shelves.back().top + page.shelves.back().height; top + height <= PageSize) {
             page.shelves.push_back({top, height, width});
-            return {page.texture, 0, top};
+            return {page.texture, 0, top, page.layer};
         }
     AddPage();
     return Reserve(width, height);
 }
 
 void TextureCache::AddPage() {
-    _pages.push_back({CreateTexture(PageSize, PageSize, SpriteFile::Levels), {{0, WhiteSize, WhiteSize}}});
+    // A sheet is made with room for the pages up to the limit, which the drawing of a scene rarely passes; past it,
+    // the frame goes on with a sheet of one more, until the atlas starts afresh. The last page is always on the last
+    // sheet.
+    const bool hasRoom = !_sheets.empty() && _pages.back().layer + 1 < _sheets.back().second;
+    if (!hasRoom) {
+        const int room = std::max(1, static_cast<int>(_pageLimit) - static_cast<int>(_pages.size()));
+        _sheets.emplace_back(CreateLayers(PageSize, PageSize, room, SpriteFile::Levels), room);
+    }
+    const GLuint sheet = _sheets.back().first;
+    const int layer = hasRoom ? _pages.back().layer + 1 : 0;
+    _pages.push_back({sheet, layer, {{0, WhiteSize, WhiteSize}}});
+    glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
     const std::vector<uint32_t> white(2 * WhiteSize * WhiteSize, 0xffffffff);
-    UploadLevels(0, 0, WhiteSize, WhiteSize, white.data());
+    UploadLevels(0, 0, layer, WhiteSize, WhiteSize, white.data());
 }
 
 void TextureCache::DropPages() {
-    for (Page& page : _pages) glDeleteTextures(1, &page.texture);
+    for (const auto& [sheet, layers] : _sheets) glDeleteTextures(1, &sheet);
+    _sheets.clear();
     _pages.clear();
     _packed.clear();
     _packedTextures.clear();

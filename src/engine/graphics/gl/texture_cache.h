@@ -11,18 +11,21 @@
 class Sprite;
 struct Texture;
 
-// Where a picture lies on the device: its texture, and its left, top, width and height in texture coordinates.
+// Where a picture lies on the device: its texture, which is an array of layers, the layer, and its left, top, width
+// and height in texture coordinates.
 struct Region {
     GLuint texture = 0;
     float u = 0, v = 0, width = 1, height = 1;
+    float layer = 0;
 
     bool operator==(const Region&) const = default;
 };
 
 // Holds on the device what is being drawn, and nothing else. A sprite is packed into an atlas page when it is first
 // drawn, so the sprites of one scene share a page or two whichever files they came from; so are small
-// run-time textures, which are glyphs. Backdrops and large run-time textures get textures of their own, which go when
-// they fall out of use.
+// run-time textures, which are glyphs. The pages are layers of one texture, so that a change of page splits no draw
+// call. Backdrops and large run-time textures get textures of their own, which go when they fall out of use. Every
+// texture here is an array of layers, most of them of one.
 class TextureCache {
 public:
     TextureCache();
@@ -44,11 +47,12 @@ private:
     };
     struct Page {
         GLuint texture;
+        int layer;
         std::vector<Shelf> shelves;
     };
     struct Spot {
         GLuint texture;
-        int x, y;
+        int x, y, layer;
     };
     struct Backdrop {
         Region region;
@@ -70,6 +74,9 @@ private:
     void DropPages();
 
     std::vector<Page> _pages;
+    // Textures that hold the pages, each as many as it had room for when made: one as a rule, and another only when
+    // a frame fills the first.
+    std::vector<std::pair<GLuint, int>> _sheets;
     size_t _pageLimit;
     bool _justRepacked = false;
     int _frame = 0;
@@ -81,3 +88,5 @@ private:
 
 // A new texture with clamped edges and smooth filtering, left bound.
 GLuint CreateTexture(int width, int height, int levels, GLenum format = GL_RGBA8);
+// The same as an array of layers, which is what the sprite batch draws from.
+GLuint CreateLayers(int width, int height, int layers, int levels, GLenum format = GL_RGBA8);
