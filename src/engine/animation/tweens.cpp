@@ -60,10 +60,6 @@ Tween TweenLocalPositionX(Ref<SceneObject> object, float end, float seconds) {
     return OneAxis(object, LocalPosition, 0, end, seconds);
 }
 
-Tween TweenLocalPositionY(Ref<SceneObject> object, float end, float seconds) {
-    return OneAxis(object, LocalPosition, 1, end, seconds);
-}
-
 Tween TweenScale(Ref<SceneObject> object, Vec3 end, float seconds) { return Whole(object, Scale, end, seconds); }
 Tween TweenScale(Ref<SceneObject> object, float end, float seconds) { return TweenScale(object, Vec3(end), seconds); }
 Tween TweenScaleX(Ref<SceneObject> object, float end, float seconds) { return OneAxis(object, Scale, 0, end, seconds); }

@@ -13,7 +13,6 @@ class SpriteRenderer;
 Tween TweenPosition(Ref<SceneObject> object, Vec3 end, float seconds);
 Tween TweenLocalPosition(Ref<SceneObject> object, Vec3 end, float seconds);
 Tween TweenLocalPositionX(Ref<SceneObject> object, float end, float seconds);
-Tween TweenLocalPositionY(Ref<SceneObject> object, float end, float seconds);
 
 Tween TweenScale(Ref<SceneObject> object, Vec3 end, float seconds);
 Tween TweenScale(Ref<SceneObject> object, float end, float seconds);

@@ -23,8 +23,6 @@ void SoundInstance::Release() const {
     if (_voice) _voice->released = true;
 }
 
-bool SoundInstance::IsPaused() const { return IsValid() && _voice->paused; }
-
 void SoundInstance::SetPaused(bool paused) const {
     if (_voice) _voice->paused = paused;
 }

@@ -31,7 +31,6 @@ public:
     // Gives the instance up. It plays on, and is gone as soon as it has stopped.
     void Release() const;
 
-    bool IsPaused() const;
     void SetPaused(bool paused) const;
 
     void SetPosition(Vec2 position) const;

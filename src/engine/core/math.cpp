@@ -70,5 +70,3 @@ Vec3 ToEuler(Quat rotation) {
     const auto wrap = [](float angle) { return angle < -1e-4f ? angle + 360 : std::abs(angle); };
     return {wrap(radians.x * RadToDeg), wrap(radians.y * RadToDeg), wrap(radians.z * RadToDeg)};
 }
-
-Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)); }

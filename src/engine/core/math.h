@@ -82,7 +82,6 @@ Vec2 Rotated(Vec2 v, float angle);
 Quat FromEuler(Vec3 angles);
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);
-Quat Slerp(Quat from, Quat to, float t);
 
 // Straight (not premultiplied) sRGB. In content: "#rrggbb" or "#rrggbbaa".
 struct Color {

@@ -63,8 +63,6 @@ Vec2Int Tilemap::WorldToCell(Vec2 world) const {
     return {FloorToInt(local.x), FloorToInt(local.y)};
 }
 
-Vec2 Tilemap::CellCenter(Vec2Int cell) const { return Owner().ToWorld().Point(Vec2(cell) + 0.5f); }
-
 Rect Tilemap::WorldBounds() const { return TransformedBounds(Owner().ToWorld(), _extent); }
 
 void Tilemap::Draw(SpriteBatch& batch) {

@@ -37,7 +37,6 @@ public:
     Ref<Tile> GetTile(Vec2Int cell) const;
     Ref<Tile> TileAt(Vec2 world) const { return GetTile(WorldToCell(world)); }
     Vec2Int WorldToCell(Vec2 world) const;
-    Vec2 CellCenter(Vec2Int cell) const;
     void SetColor(Color color) { _color = color; }
 
     Rect WorldBounds() const override;

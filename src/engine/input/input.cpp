@@ -76,9 +76,7 @@ std::span<const Pointer> Input::Pointers() { return State().Pointers(); }
 std::span<const Pointer> Input::Touches() { return Pointers().subspan(1); }
 Pointer Input::Mouse() { return Pointers().front(); }
 Pointer Input::PrimaryPointer() { return Touches().empty() ? Mouse() : Touches().front(); }
-bool Input::GetMouseButton(EMouseButton button) { return State().MouseButton(button).held; }
 bool Input::GetMouseButtonDown(EMouseButton button) { return State().MouseButton(button).Pressed(); }
-bool Input::GetMouseButtonUp(EMouseButton button) { return State().MouseButton(button).Released(); }
 Vec2 Input::Wheel() { return State().Wheel(); }
 
 void Input::SetTextInput(bool active) {

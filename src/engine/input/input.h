@@ -48,9 +48,7 @@ public:
     // The oldest finger, or the mouse when there is none.
     static Pointer PrimaryPointer();
     static Vec2 MousePosition() { return Mouse().position; }
-    static bool GetMouseButton(EMouseButton button);
     static bool GetMouseButtonDown(EMouseButton button);
-    static bool GetMouseButtonUp(EMouseButton button);
     // Notches turned this frame; y is positive away from the player.
     static Vec2 Wheel();
 

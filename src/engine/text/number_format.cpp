@@ -155,6 +155,4 @@ std::string FormatNumber(float value, std::string_view format) { return WriteRea
 std::string FormatNumber(double value, std::string_view format) { return WriteReal(value, format, DoubleDigits); }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<std::int64_t> ParseLong(std::string_view text) { return Parse<std::int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }

@@ -18,6 +18,4 @@ std::string FormatNumber(double value, std::string_view format = {});
 
 // The number that the whole text spells, white space around it aside; nothing when it is malformed or out of range.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);

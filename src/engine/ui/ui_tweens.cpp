@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -51,10 +51,6 @@ Tween TweenAlpha(Ref<Graphic> graphic, float end, float seconds) {
 
 Tween TweenAlpha(Ref<CanvasGroup> group, float end, float seconds) {
     return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, end, seconds);
-}
-
-Tween TweenFillAmount(Ref<Image> image, float end, float seconds) {
-    return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, end, seconds);
 }
 
 Tween TweenValue(Ref<Slider> slider, float end, float seconds) {

@@ -4,7 +4,6 @@
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 class Slider;
 
@@ -20,5 +19,4 @@ Tween TweenColor(Ref<Graphic> graphic, Color end, float seconds);
 Tween TweenAlpha(Ref<Graphic> graphic, float end, float seconds);
 Tween TweenAlpha(Ref<CanvasGroup> group, float end, float seconds);
 
-Tween TweenFillAmount(Ref<Image> image, float end, float seconds);
 Tween TweenValue(Ref<Slider> slider, float end, float seconds);

@@ -62,8 +62,6 @@ void NewQuorinAnimation::SetBlocked(bool blocked) {
             : run->PlayerData()->ReleaseCharacter(Ref<NewQuorinAnimation>(this));
 }
 
-void NewQuorinAnimation::StopTweens() { StopReveal(Parts()); }
-
 RevealParts NewQuorinAnimation::Parts() {
     return {Ref<SceneObject>(&Owner()), _group, _background, _quorinIcon, _labelText, _nameText, _material};
 }

@@ -27,7 +27,6 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void StopTweens();
     RevealParts Parts();
     void SetBlocked(bool blocked);
 

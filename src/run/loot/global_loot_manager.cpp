@@ -3,7 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/statics.h"
 #include "engine/scene/scene_object.h"
-#include "meta/crafting/weapon_stat_table.h"
 #include "progress/hub/global_stats_manager.h"
 
 namespace {
@@ -38,5 +37,3 @@ Ref<SceneObject> GlobalLootManager::GetDropObjectModel() {
 }
 
 void GlobalLootManager::SetDropObjectModel(Ref<SceneObject> model) { Static<RunLoot>().dropObjectModel = model; }
-
-Ref<WeaponStatTable> GlobalLootManager::GetWeaponStatTable() { return WeaponStatTable::Instance(); }

@@ -3,7 +3,6 @@
 #include "run/loot/loot_base.h"
 
 class SceneObject;
-class WeaponStatTable;
 
 // Keeps what the player has picked up until the end of the run grants it to the save.
 class GlobalLootManager {
@@ -20,5 +19,4 @@ public:
 
     static Ref<SceneObject> GetDropObjectModel();
     static void SetDropObjectModel(Ref<SceneObject> model);
-    static Ref<WeaponStatTable> GetWeaponStatTable();
 };

@@ -55,7 +55,6 @@ private:
     void ShowElementalHelp();
 
     void ShowGrid(bool show);
-    void OpenGrid(bool isSlotEmpty);
     void CloseGrid();
     void OnChangeSelectedLoadoutWeapon(const MessageTypes::LoadoutWeaponSelected& message);
     void OnLoadoutWeaponEquiped(const MessageTypes::LoadoutWeaponEquiped& message);

@@ -38,8 +38,6 @@ Tween NewCharacterAnimation::UnlockAnimation(Ref<SceneObject> target, Ref<Materi
     return ::UnlockAnimation(target, material, scale);
 }
 
-void NewCharacterAnimation::StopTweens() { StopReveal(Parts()); }
-
 RevealParts NewCharacterAnimation::Parts() {
     return {Ref<SceneObject>(&Owner()), _group, _background, _characterIcon, _labelText, _nameText, _material};
 }

@@ -26,7 +26,6 @@ public:
 
 private:
     void OnCreate() override;
-    void StopTweens();
     RevealParts Parts();
 
     Ref<CanvasGroup> _group;
