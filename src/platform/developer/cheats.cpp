@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/reflection/describe.h"
 #include "progress/characters/character_sheet.h"
+#include "platform/developer/cheat_panel.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/chest_controller.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -140,14 +141,7 @@ void Cheats::PickAll() {
 void Cheats::OnGui() {
     if (!GlobalConfiguration::GlobalConfig()->ShowCheats()) return;
     const float width = Screen::Width(), height = Screen::Height();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({width, height});
-    ImGui::Begin("Cheats", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoScrollWithMouse);
-    ImGui::SetWindowFontScale(35.f / 26);
-    ImGui::SetCursorPos({width - width / 15, 2 * (height / 10)});
-    if (ImGui::Button("CHEATS!", {width / 15, height / 10})) _usingCheats = !_usingCheats;
+    BeginCheatPanel("Cheats", 35.f / 26, 0.2f, 0.1f, _usingCheats);
     if (_usingCheats) {
         buttonHeight = static_cast<int>(height / 10);
         buttonWidth = static_cast<int>(width / 5);

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/reflection/describe.h"
 #include "platform/cloud/cloud_save.h"
+#include "platform/developer/cheat_panel.h"
 #include "progress/characters/character_types.h"
 #include "progress/economy/economy_types.h"
 #include "progress/economy/ingredient_sheet.h"
@@ -110,14 +111,7 @@ void MenuCheats::Update() {
 void MenuCheats::OnGui() {
     if (!GlobalConfiguration::GlobalConfig()->ShowCheats()) return;
     const float width = Screen::Width(), height = Screen::Height();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({width, height});
-    ImGui::Begin("MenuCheats", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoScrollWithMouse);
-    ImGui::SetWindowFontScale(height / 30 / 26);
-    ImGui::SetCursorPos({width - width / 15, (height / 7) * 3});
-    if (ImGui::Button("CHEATS!", {width / 15, height / 7})) _usingCheats = !_usingCheats;
+    BeginCheatPanel("MenuCheats", height / 30 / 26, 3.f / 7, 1.f / 7, _usingCheats);
     if (_usingCheats && !GlobalStatsManager::LoadedSave()) _usingCheats = false;
     if (_usingCheats) {
         ImGui::SetCursorPos({0, 0});
