@@ -1,8 +1,9 @@
 // The small developer tools: the flowchart tester and the rate-us button.
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
-#include "platform/developer/developer_tools.h"
 #include "engine/scene/scenes.h"
+#include "platform/developer/flowchart_tester.h"
+#include "platform/developer/rate_us_behaviour.h"
 #include "progress/services/blocker_service.h"
 #include "shell/story/cutscene_flowchart.h"
 #include "shell/tutorials/tutorial_controller.h"

@@ -20,7 +20,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
 #include "progress/characters/character_sheet.h"
-#include "shell/ui/decorations.h"
+#include "shell/ui/on_animation_finish.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"
-#include "shell/ui/decorations.h"
+#include "shell/ui/on_animation_finish.h"
 
 REGISTER_TYPE(AnimationEffectController) {
     BASE(EffectControllerBase);
