@@ -59,6 +59,15 @@ Routine CameraPointController::Teleport() {
     _CMcamera->SetEnabled(true);
 }
 
+void CameraPointController::SetBounds(std::optional<Rect> bounds) {
+    if (!_CMcamera) return;
+    if (bounds) {
+        _CMcamera->SetBounds(*bounds);
+    } else {
+        _CMcamera->ClearBounds();
+    }
+}
+
 void CameraPointController::SetSize(float size) {
     _lensRoutine.Stop();
     _lensRoutine = StartRoutine(OpenLens(size));

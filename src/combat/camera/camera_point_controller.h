@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,8 @@ public:
     void TeleportToTarget();
     // Opens the lens up to this size. It never closes.
     void SetSize(float size);
+    // Keeps the view inside the place being played; empty lets it go anywhere.
+    void SetBounds(std::optional<Rect> bounds);
 
 private:
     void OnStart() override;

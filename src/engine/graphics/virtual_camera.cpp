@@ -1,5 +1,7 @@
 #include "engine/graphics/virtual_camera.h"
 
+#include <algorithm>
+
 #include "engine/core/noise.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
@@ -26,6 +28,15 @@ REGISTER_TYPE(VirtualCamera) {
 
 Ref<Camera> VirtualCamera::Steered() const { return _camera ? _camera : Camera::Main(); }
 
+Vec2 VirtualCamera::Confined(Vec2 place, const Camera& camera) const {
+    if (!_bounds) return place;
+    const Vec2 half(_lensSize * camera.Aspect(), _lensSize);
+    const auto axis = [](float at, float low, float high, float reach) {
+        return high - low <= 2 * reach ? (low + high) / 2 : std::clamp(at, low + reach, high - reach);
+    };
+    return {axis(place.x, _bounds->x, _bounds->Max().x, half.x), axis(place.y, _bounds->y, _bounds->Max().y, half.y)};
+}
+
 void VirtualCamera::OnEnable() { _cut = true; }
 
 void VirtualCamera::OnDisable() {
@@ -40,8 +51,8 @@ void VirtualCamera::LateUpdate() {
     }
     const auto camera = Steered();
     if (!camera) return;
-    camera->Owner().SetPosition(Owner().Position2D());
     camera->SetOrthographicSize(_lensSize);
+    camera->Owner().SetPosition(Confined(Owner().Position2D(), *camera));
     // Two far-apart lanes of the noise, off its grid lines.
     const float phase = Time::Now() * _noiseFrequency;
     const Vec2 noise(PerlinNoise(phase, 0.4f), PerlinNoise(phase + 0.5f, 17.6f));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class Camera;
@@ -17,12 +19,17 @@ public:
     // The gain on the noise: at 1 the view strays by up to "noiseReach" units.
     float NoiseAmplitude() const { return _noiseAmplitude; }
     void SetNoiseAmplitude(float gain) { _noiseAmplitude = gain; }
+    // Keeps the view inside this rectangle of the world; along a side where the rectangle is shorter than the view,
+    // the view is centred on it. The shake may still stray past it.
+    void SetBounds(Rect bounds) { _bounds = bounds; }
+    void ClearBounds() { _bounds.reset(); }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     Ref<Camera> Steered() const;
+    Vec2 Confined(Vec2 place, const Camera& camera) const;
 
     Ref<Camera> _camera;
     Ref<SceneObject> _follow;
@@ -32,4 +39,5 @@ private:
     float _noiseReach = 0.15f;
     float _noiseFrequency = 18;
     bool _cut = true;
+    std::optional<Rect> _bounds;
 };

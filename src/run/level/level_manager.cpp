@@ -93,6 +93,7 @@ void LevelManager::Initialize(Ref<SceneObject> player, std::vector<Ref<SectionMa
     _portalTrack = FindComponent<PortalTrack>();
     _portalTrack->SetPortal(_instantiatedPortal->Owner());
     _portalTrack->Hide();
+    if (_camera) _camera->SetBounds(CurrentSection()->Bounds());
     ActivateCurrentSection();
 }
 
@@ -222,6 +223,7 @@ Routine LevelManager::PortalTransition() {
     co_await Seconds(0.5f);
     _player->SetPosition(CurrentSection()->PlayerStartPosition());
     _playerData->Movement()->SetMovementDirection({0, 0});
+    _camera->SetBounds(CurrentSection()->Bounds());
     _camera->TeleportToTarget();
     _instantiatedPortal->Owner().SetActive(false);
     RaiseMessage(MessageTypes::OnFinishedSectionCameraTransition{});

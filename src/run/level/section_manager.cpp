@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/tilemap.h"
 #include "engine/reflection/describe.h"
+#include "engine/rooms/room.h"
 #include "meta/patrols/enemy_set.h"
 #include "meta/patrols/patrol_data.h"
 #include "progress/characters/character_sheet.h"
@@ -61,6 +62,16 @@ void SectionManager::Initialize(int index, int currentTier, float healthMultipli
 
     const Ref<SceneObject> pickUp = tier.GetRandomPowerUpPickUp();
     if (pickUp && (index + 1) % tier.PowerUpSectionInterval() == 0) _powerUpPickUp = pickUp;
+}
+
+std::optional<Rect> SectionManager::Bounds() const {
+    std::optional<Rect> bounds;
+    for (const auto& room : Owner().Parent()->GetComponentsInChildren<Room>()) {
+        const Rect area = room->Bounds();
+        bounds = bounds ? Rect::FromCorners(glm::min(bounds->Min(), area.Min()), glm::max(bounds->Max(), area.Max()))
+                        : area;
+    }
+    return bounds;
 }
 
 // The room makes most of these itself, so they cannot be listed in the template.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/wired_event.h"
@@ -33,6 +34,8 @@ public:
     const std::vector<Ref<EnemySpawnPoint>>& EnemySpawnPoints() const { return _enemySpawnPoints; }
     const std::vector<Ref<ChestSpawnPoint>>& ChestSpawnPoints() const { return _chestSpawnPoints; }
     const std::vector<Ref<Tilemap>>& GroundTilemaps() const { return _groundTilemaps; }
+    // The rectangle of the section's rooms in the world; empty when it has none.
+    std::optional<Rect> Bounds() const;
 
     // Bosses join both lists when the section is activated.
     const std::vector<Ref<CharacterDataController>>& Enemies() const { return _enemies; }

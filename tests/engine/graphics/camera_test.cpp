@@ -43,3 +43,26 @@ TEST_F(Cameras, TheVirtualOneTrailsCutsAndShakes) {
     Step();
     EXPECT_LT(stray(), 0.001f);
 }
+
+TEST_F(Cameras, TheVirtualOneKeepsTheViewInsideItsBounds) {
+    Screen::SetSize({400, 200});
+    const auto rig = Build(R"({ "name": "Rig", "components": { "VirtualCamera": { "lensSize": 2 } } })")
+                         ->GetComponent<VirtualCamera>();
+    const auto target = SceneObject::Create("Target");
+    rig->SetFollow(target);
+    // Twenty wide and three high: the view, eight by four, fits along x and not along y.
+    rig->SetBounds({-10, 0, 20, 3});
+    const auto view = [] { return Camera::Main()->VisibleArea(); };
+    const struct {
+        Vec2 target, center;
+    } cases[] = {{{0, 0}, {0, 1.5f}}, {{-30, 9}, {-6, 1.5f}}, {{9, -4}, {6, 1.5f}}, {{2, 1}, {2, 1.5f}}};
+    for (const auto& c : cases) {
+        target->SetPosition(c.target);
+        Step();
+        EXPECT_LT(Distance(view().Center(), c.center), 0.01f) << c.target.x << ", " << c.target.y;
+    }
+    rig->ClearBounds();
+    target->SetPosition(Vec2(-30, 9));
+    Step();
+    EXPECT_LT(Distance(view().Center(), {-30, 9}), 0.01f);
+}

@@ -70,3 +70,22 @@ TEST_F(TextTest, AFamilyThatIsNotInstalledIsNamedOnce) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], testing::HasSubstr("\"No Such Family\" is not installed"));
 }
+
+TEST_F(TextTest, JapaneseBreaksOnlyBetweenPhrasesAndALongOneStillFits) {
+    const std::string text = "みんな、モスバックだ！ふかふかの苔、でっかいキノコ、そしてどこかに僕らのクオリンが。";
+    std::vector<size_t> phrases;
+    for (const char* phrase : {"みんな", "モスバック", "ふかふか", "苔", "でっかい", "キノコ", "そして", "僕ら", "クオリン"})
+        phrases.push_back(text.find(phrase));
+    for (const float width : {150.f, 190.f, 250.f, 330.f}) {
+        const auto shaped = Static<TextShaper>().Shape({.text = text, .family = "Play", .size = 20, .wrapWidth = width});
+        EXPECT_GT(shaped->lines.size(), 1u);
+        for (const ShapedLine& line : shaped->lines) {
+            ASSERT_FALSE(line.glyphs.empty());
+            EXPECT_TRUE(std::ranges::count(phrases, line.glyphs.front().byte)) << width << ": " << line.glyphs.front().byte;
+            EXPECT_LE(line.width, width + 1);
+        }
+    }
+    const auto narrow = Static<TextShaper>().Shape({.text = "クオリンクオリンクオリン", .family = "Play", .size = 20, .wrapWidth = 70});
+    EXPECT_GT(narrow->lines.size(), 2u);
+    for (const ShapedLine& line : narrow->lines) EXPECT_LE(line.width, 71);
+}

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/message_router.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -38,6 +39,8 @@ TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
     Run(0.6f);
     EXPECT_LT(Distance(Player().Owner().Position(), Level().CurrentSection()->PlayerStartPosition()), 0.01f);
     EXPECT_NEAR(Player().Owner().Position().x, GameplaySceneInitializer::SectionSpacing, 12);
+    // The room is smaller than the view, which centres on it rather than on the player at its edge.
+    EXPECT_LT(Distance(Camera::Main()->VisibleArea().Center(), Level().CurrentSection()->Bounds()->Center()), 0.05f);
     EXPECT_FALSE(Player().CanMove.Free());
     // A late death in the room behind must not clear this one before it has woken.
     Level().OnEnemyDefeated({});

@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,14 +22,62 @@ constexpr const char* Fallbacks = ",Noto Sans,Noto Sans Arabic,Noto Sans Thai,We
 constexpr float LineHeight = 1.2f;
 constexpr float Baseline = 0.93f;
 
+// How a character takes part in a Japanese phrase.
+enum class Kana { Hiragana, Katakana, Kanji, Other };
+
+Kana KanaOf(gunichar c) {
+    if ((c >= 0x3041 && c <= 0x309f)) return Kana::Hiragana;
+    // The prolonged sound mark belongs to the katakana, the middle dot between words does not.
+    if ((c >= 0x30a0 && c <= 0x30ff && c != 0x30fb) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f))
+        return Kana::Katakana;
+    if ((c >= 0x4e00 && c <= 0x9fff) || (c >= 0x3400 && c <= 0x4dbf) || c == 0x3005 || c == 0x3006 || c == 0x30f6)
+        return Kana::Kanji;
+    // A Latin word or a number inside Japanese ("WASDキー", "3回") stands for a word in kanji.
+    if (c < 0x80 && g_ascii_isalnum(static_cast<char>(c))) return Kana::Kanji;
+    return Kana::Other;
+}
+
+// Japanese has no spaces, and the standard rules let a line break between any two kana or kanji, which splits words
+// ("キノ" and "コ"). So a text with kana keeps each phrase on one line: a line may break where a word in kanji or
+// katakana follows hiragana (a particle or an ending), and wherever punctuation or a space allows it.
+// Chinese, which has no kana, keeps breaking between any two characters, as it should.
+bool KeepPhrasesWhole(PangoAttrList* list, std::string_view text) {
+    bool hasKana = false;
+    std::optional<size_t> phraseStart;
+    Kana before = Kana::Other;
+    const auto close = [&](size_t end) {
+        if (list && phraseStart && end > *phraseStart) {
+            PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+            attribute->start_index = static_cast<guint>(*phraseStart);
+            attribute->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(list, attribute);
+        }
+        phraseStart.reset();
+    };
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const size_t byte = at - text.data();
+        const Kana kind = KanaOf(g_utf8_get_char(at));
+        hasKana = hasKana || kind == Kana::Hiragana || kind == Kana::Katakana;
+        const bool joins = kind != Kana::Other && before != Kana::Other && !(before == Kana::Hiragana && kind != Kana::Hiragana);
+        if (!joins) {
+            close(byte);
+            if (kind != Kana::Other) phraseStart = byte;
+        }
+        before = kind;
+    }
+    close(text.size());
+    return hasKana;
+}
+
 void AddAttribute(PangoAttrList* list, const TextSpan& span, PangoAttribute* attribute) {
     attribute->start_index = static_cast<guint>(span.begin);
     attribute->end_index = static_cast<guint>(span.end);
     pango_attr_list_insert(list, attribute);
 }
 
-void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize) {
+void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize, bool keepPhrases) {
     PangoAttrList* list = pango_attr_list_new();
+    if (keepPhrases) KeepPhrasesWhole(list, text.text);
     for (const TextSpan& span : text.spans) {
         if (span.bold) AddAttribute(list, span, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         if (span.size)
@@ -84,17 +133,25 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
     if (text.text.empty() || !(request.size > 0)) return {};
 
     WarnIfMissing(request.family);
-    const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
-    ApplyFont(layout.get(), request);
-    ApplySpans(layout.get(), text, request.size);
-    pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
-    if (request.wrapWidth > 0) {
-        // One unit of slack, so that a label sized to its own text does not wrap by a rounding error.
-        const float width = std::min(request.wrapWidth * ShapingSize / request.size + 1, WidestLine);
-        pango_layout_set_width(layout.get(), pango_units_from_double(width));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-    }
-    return ReadLines(layout.get(), text, request);
+    const auto shape = [&](bool keepPhrases) {
+        const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
+        ApplyFont(layout.get(), request);
+        ApplySpans(layout.get(), text, request.size, keepPhrases);
+        pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
+        if (request.wrapWidth > 0) {
+            // One unit of slack, so that a label sized to its own text does not wrap by a rounding error.
+            const float width = std::min(request.wrapWidth * ShapingSize / request.size + 1, WidestLine);
+            pango_layout_set_width(layout.get(), pango_units_from_double(width));
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+        }
+        return ReadLines(layout.get(), text, request);
+    };
+    if (!(request.wrapWidth > 0) || !KeepPhrasesWhole(nullptr, text.text)) return shape(false);
+    // A phrase longer than the line is better broken than cut off.
+    ShapedText whole = shape(true);
+    const float widest = request.wrapWidth + request.size / ShapingSize;
+    const bool fits = std::ranges::all_of(whole.lines, [&](const ShapedLine& line) { return line.width <= widest; });
+    return fits ? whole : shape(false);
 }
 
 ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, const TextRequest& request) {
