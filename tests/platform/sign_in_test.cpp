@@ -124,6 +124,7 @@ TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheLocalSave) {
             expect text Remote/Stamp/Device "second"
             tap Sides/Remote/Choose
             wait 0.4
+            expect text Confirmation/Window/Banner/Title "In the cloud"
             tap Confirmation/Window/Cancel)");
     Choose("Local");
     Play("until scene MainMenu");

@@ -7,7 +7,7 @@
 #include "platform/cloud/save_conflict_container.h"
 #include "progress/audio/sound.h"
 #include "progress/save/player_save.h"
-#include "utils/localization/rosetta_stone.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 
 REGISTER_TYPE(SaveConfirmationPopUp) {
     FIELD(_saveTypeTitleText);
@@ -26,7 +26,7 @@ void SaveConfirmationPopUp::OnCreate() {
 void SaveConfirmationPopUp::Setup(const PlayerSave& save, SaveType saveType) {
     _saveType = saveType;
     _animator->Play("Show");
-    _saveTypeTitleText->SetText(RosettaStone::GetText(saveType == SaveType::Remote ? "cloud_save" : "local_save"));
+    RichTextExtentions::SetLocalizedText(_saveTypeTitleText, saveType == SaveType::Remote ? "cloud_save" : "local_save");
     _lastModifiedDateText->SetText(SaveConflictContainer::LastModifiedText(save));
     _lastUsedDeviceText->SetText(save.LastUsedDevice());
 }

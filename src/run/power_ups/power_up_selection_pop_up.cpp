@@ -13,7 +13,7 @@
 #include "run/level/level_manager.h"
 #include "run/messages.h"
 #include "run/power_ups/power_up_card.h"
-#include "utils/localization/rosetta_stone.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 
 REGISTER_TYPE(PowerUpSelectionPopUp) {
     BASE(SingletonResourceComponent<PowerUpSelectionPopUp>);
@@ -37,7 +37,7 @@ void PowerUpSelectionPopUp::Open(std::vector<RuntimePowerUp> offers, bool canSel
     _alreadySelectedCount = 0;
 
     Owner().SetActive(true);
-    _titleText->SetText(RosettaStone::GetText(_canSelectTwice ? _canSelectTwiceTitle : _canSelectOnceTitle));
+    RichTextExtentions::SetLocalizedText(_titleText, _canSelectTwice ? _canSelectTwiceTitle : _canSelectOnceTitle);
     for (size_t index = 0; index < _powerUpsCards.size(); ++index) {
         _powerUpsCards[index]->Owner().SetActive(index < _selectionPowerUps.size());
         _powerUpsCards[index]->SetAlpha(0, true);
