@@ -4,11 +4,14 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/label.h"
 #include "run/level/level_manager.h"
+#include "run/loading/global_configuration.h"
 #include "run/messages.h"
 
 REGISTER_TYPE(EnemiesLeftDisplay) { FIELD(_tmpro); }
 
 void EnemiesLeftDisplay::OnCreate() {
+    // It counts all the same, but only a developer's build shows it: the text is not translated.
+    _tmpro->SetEnabled(GlobalConfiguration::ShowDebugInfo());
     AddHandler(Bind(this, [this](const MessageTypes::FinishedSpawningEnemies& message) {
         _currentEnemies = _totalEnemies = static_cast<int>(message.enemies.size());
         ShowText();

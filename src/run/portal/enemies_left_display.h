@@ -4,7 +4,7 @@
 
 class Label;
 
-// A developer's counter of the enemies left in the current section.
+// A developer's counter of the enemies left in the current section, shown with the build label.
 class EnemiesLeftDisplay : public Component {
 public:
     static void Describe(TypeInfo<EnemiesLeftDisplay>& type);

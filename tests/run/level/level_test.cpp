@@ -26,6 +26,9 @@ protected:
     }
     static void StandOn(const SceneObject& object) { Player().Owner().SetPosition(object.Position()); }
     static void StepOff() { Player().Owner().SetPosition(Level().CurrentSection()->PlayerStartPosition()); }
+    Ref<Label> CountEnemiesLeft() {
+        return Build(R"({"rect": {}, "components": {"Label": {}, "EnemiesLeftDisplay": {"_tmpro": "."}}})")->GetComponent<Label>();
+    }
 };
 
 TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
@@ -125,13 +128,27 @@ TEST_F(Levels, StepsSoundLikeTheGroundUnderfoot) {
     EXPECT_TRUE(hearsWalkingFrom(1, "event:/Footsteps/Grass"));
 }
 
-TEST_F(Levels, TheCounterCountsTheSectionsEnemiesDown) {
+// The counter is a developer's: it shows only where the build label does.
+class LevelsForDevelopers : public Levels {
+protected:
+    LevelsForDevelopers() {
+        WriteAsset("data/Collections/Global Configuration.json", R"({ "type": "GlobalConfiguration", "_showDebugInfo": true })");
+    }
+};
+
+TEST_F(LevelsForDevelopers, TheCounterCountsTheSectionsEnemiesDown) {
     StartSections({"empty", "pair"});
-    const auto counter = Build(R"({"rect": {}, "components": {"Label": {}, "EnemiesLeftDisplay": {"_tmpro": "."}}})");
+    const auto counter = CountEnemiesLeft();
     TakePortal();
     Kill(Level().AliveEnemies().front()->GetComponent<StatsController>());
     Run(1);
-    EXPECT_EQ(counter->GetComponent<Label>()->Text(), "Enemies Left:1/2");
+    EXPECT_EQ(counter->Text(), "Enemies Left:1/2");
+    EXPECT_TRUE(counter->IsEnabled());
+}
+
+TEST_F(Levels, APlayerDoesNotSeeTheCounter) {
+    StartSections({"empty", "pair"});
+    EXPECT_FALSE(CountEnemiesLeft()->IsEnabled());
 }
 
 }  // namespace
