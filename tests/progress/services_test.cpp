@@ -206,9 +206,14 @@ TEST_F(Helpers, APoolGrowsWhenDryAndReusesInOrder) {
     pool.ReleaseObject(0);
     for (const int expected : {2, 1, 3}) EXPECT_EQ(pool.GetObject(), expected);
     EXPECT_EQ(pool.GetObjectInUse(), 3);
+    // Out of turn too, the one handed out last of those still out.
+    pool.ReleaseObject(3);
+    EXPECT_EQ(pool.GetObjectInUse(), 1);
+    EXPECT_TRUE(pool.IsInUse(2));
     pool.ReleaseObject(2);
     pool.ReleaseObject(2);
-    EXPECT_THAT(pool.Available(), ElementsAre(4, 2, 2));
+    EXPECT_FALSE(pool.IsInUse(2));
+    EXPECT_THAT(pool.Available(), ElementsAre(4, 3, 2, 2));
 }
 
 TEST_F(Helpers, ABlinkFadesInAndOutAndCanBeInterrupted) {

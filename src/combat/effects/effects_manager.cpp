@@ -151,7 +151,7 @@ Ref<EffectControllerBase> EffectsManager::GenerateNewObject(Ref<SceneObject> vis
 void EffectsManager::PutBack(Ref<SceneObject> visual, Ref<EffectControllerBase> effect) {
     Pool& pool = _effectPools.at(visual);
     // Its caller may stop an effect that has just ended by itself.
-    if (std::ranges::find(pool.InUse(), effect) == pool.InUse().end()) return;
+    if (!pool.IsInUse(effect)) return;
 
     SceneObject& object = effect->Owner();
     object.SetActive(false);

@@ -79,8 +79,10 @@ REGISTER_TYPE(ParticleSystem) {
 
 template <class Visit>
 void ParticleSystem::ForFamily(const SceneObject& object, const Visit& visit) {
+    // By its type rather than a cast: effects ask this of themselves every step.
+    const Type& type = TypeOf<ParticleSystem>();
     for (const auto& component : object.ComponentList()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+        if (&component->GetType() == &type) visit(static_cast<ParticleSystem&>(*component));
     }
     for (const auto& child : object.ChildList()) ForFamily(*child, visit);
 }

@@ -14,7 +14,7 @@ NAMED_ENUM(EParticleSpace, World, Local);
 // decoration never changes the course of a game.
 //
 // Play, Stop, Clear and IsAlive also cover the systems on the object's descendants.
-class ParticleSystem : public Renderer {
+class ParticleSystem final : public Renderer {
 public:
     // Each particle draws its own value. In content: a number, or [min, max].
     struct Range {

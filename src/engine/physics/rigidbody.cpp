@@ -35,5 +35,5 @@ void Rigidbody::RefileColliders(SceneObject& object) {
 void Rigidbody::Fly(float seconds) {
     if (_solid || _velocity == Vec2(0)) return;
     _velocity /= 1 + _drag * seconds;
-    Owner().SetPosition(Owner().Position() + ToVec3(_velocity * seconds));
+    Owner().Translate(ToVec3(_velocity * seconds));
 }

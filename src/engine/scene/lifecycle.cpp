@@ -200,6 +200,7 @@ void Lifecycle::DestroyNow(Object& object) {
         NotifyDestroyed(*component);
         component->Retire();
         std::erase_if(sceneObject._components, [&](const auto& owned) { return owned.get() == component; });
+        sceneObject._movedListeners = ~0u;  // The others have shifted.
     } else {
         Dismantle(sceneObject);
         SceneObject& parent = *sceneObject._parent;

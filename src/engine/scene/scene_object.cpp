@@ -154,6 +154,7 @@ Component& SceneObject::Attach(const Type& type) {
     std::unique_ptr<Object> made(type.newObject ? type.newObject() : nullptr);
     if (!dynamic_cast<Component*>(made.get())) throw JsonError(type.name + " is not a component that can be added");
     Component& component = *_components.emplace_back(static_cast<Component*>(made.release()));
+    _movedListeners |= 1u << std::min<size_t>(_components.size() - 1, 31);
     component._sceneObject = this;
     component._componentType = &type;
     return component;

@@ -80,6 +80,8 @@ public:
     Vec2 Position2D() const { return ToVec2(Position()); }
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position) { SetPosition(ToVec3(position, Position().z)); }
+    // Shifts the object by an offset in world space.
+    void Translate(Vec3 offset);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
@@ -177,6 +179,9 @@ private:
     bool _active = false;
     bool _dying = false;
     mutable bool _worldIsStale = true;
+    // The components that may still want OnTransformChanged, a bit for each of the first 31 and the last bit for all
+    // the rest, so that a move touches only those that listen.
+    uint32_t _movedListeners = 0;
     int _layer = 0;
     Vec3 _position{0, 0, 0};
     Quat _rotation{1, 0, 0, 0};

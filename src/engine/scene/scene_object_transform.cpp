@@ -1,5 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
+#include <bit>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,6 +19,17 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 
 void SceneObject::SetPosition(Vec3 position) {
     SetLocalPosition(IsRoot() ? position : _parent->InverseTransformPoint(position));
+}
+
+void SceneObject::Translate(Vec3 offset) {
+    if (offset == Vec3(0)) return;
+    // Under parents that are neither turned nor scaled, which is where most moving things hang, the offset is the
+    // same in the parent's space.
+    const Affine* parent = IsRoot() ? nullptr : &_parent->ToWorld();
+    if (!parent || (parent->x == Vec3(1, 0, 0) && parent->y == Vec3(0, 1, 0) && parent->z == Vec3(0, 0, 1))) {
+        return SetLocalPosition(_position + offset);
+    }
+    SetPosition(Position() + offset);
 }
 
 Quat SceneObject::Rotation() const { return IsRoot() ? _rotation : _parent->Rotation() * _rotation; }
@@ -47,8 +60,16 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::MarkMoved() {
     // Below a stale object everything is stale already.
     if (std::exchange(_worldIsStale, true)) return;
-    for (const auto& component : _components) {
-        if (component->_usedHooks & Component::MovedHook) component->OnTransformChanged();
+    uint32_t listening = 0;
+    for (uint32_t bits = _movedListeners; bits != 0; bits &= bits - 1) {
+        const size_t bit = std::countr_zero(bits);
+        const size_t end = bit == 31 ? _components.size() : std::min(bit + 1, _components.size());
+        for (size_t i = bit; i < end; ++i) {
+            Component& component = *_components[i];
+            if (component._usedHooks & Component::MovedHook) component.OnTransformChanged();
+            if (component._usedHooks & Component::MovedHook) listening |= 1u << std::min<size_t>(i, 31);
+        }
     }
+    _movedListeners = listening;
     for (const auto& child : _children) child->MarkMoved();
 }

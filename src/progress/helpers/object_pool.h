@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -27,7 +30,7 @@ public:
 
     // The one handed out last.
     T GetObjectInUse() {
-        if (!_inUse.empty()) return _inUse.back();
+        if (!_inUse.empty()) return _inUse.rbegin()->second;
         Log::Warning("No Object In Use");
         return TakeFirstAvailable();
     }
@@ -39,27 +42,38 @@ public:
             return;
         }
         _available.push_back(pooledObject);
-        const auto found = std::find(_inUse.begin(), _inUse.end(), pooledObject);
-        if (found == _inUse.end()) {
+        const auto found = _handedOut.find(pooledObject);
+        if (found == _handedOut.end()) {
             Log::Info("Failed to remove an element from the _inUse list!");
             return;
         }
-        _inUse.erase(found);
+        _inUse.erase(found->second);
+        _handedOut.erase(found);
     }
 
     const std::deque<T>& Available() const { return _available; }
-    // In the order they were handed out.
-    const std::deque<T>& InUse() const { return _inUse; }
+    bool IsInUse(const T& pooledObject) const { return _handedOut.contains(pooledObject); }
 
 private:
     T TakeFirstAvailable() {
-        _inUse.push_back(_available.at(0));
+        T taken = _available.at(0);
         _available.pop_front();
-        return _inUse.back();
+        // Handed out twice without a release, it counts as handed out last.
+        if (const auto again = _handedOut.find(taken); again != _handedOut.end()) {
+            _inUse.erase(again->second);
+            _handedOut.erase(again);
+        }
+        const uint64_t turn = ++_lastTurn;
+        _inUse.emplace(turn, taken);
+        _handedOut.emplace(taken, turn);
+        return taken;
     }
 
     std::deque<T> _available;
-    std::deque<T> _inUse;
+    // By the turn in which they were handed out, and the way back from each, so that a release costs no search.
+    std::map<uint64_t, T> _inUse;
+    std::unordered_map<T, uint64_t> _handedOut;
+    uint64_t _lastTurn = 0;
     Callback<T()> _poolExpansionFunction;
     int _expansionFactor;
 };
