@@ -299,4 +299,18 @@ TEST_F(BossTest, ABossWithoutStagesBurstsAtThePlayerAndFiresItsSpecialFromEachHa
     EXPECT_EQ(volleyAngles, (std::vector<float>{-10, -10, 0, 0, 10, 10}));
 }
 
+// A floor loads its enemies at once and puts them away until the player reaches their room.
+TEST_F(BossTest, TheDungeonGuardianAttacksOnceItsRoomOpensThoughItWasLoadedLongBefore) {
+    const auto guardian = Spawn({0, 2}, "Bosses/Gnarl");
+    guardian->Owner().SetActive(false);
+    Run(5);
+    guardian->Owner().SetActive(true);
+
+    const std::vector<Launch> shots = WatchShots(4);
+    EXPECT_TRUE(std::ranges::any_of(shots, [](const Launch& shot) { return !Approximately(shot.angle, -90); }))
+        << "no burst at the player";
+    EXPECT_TRUE(std::ranges::any_of(shots, [](const Launch& shot) { return Approximately(shot.angle, -90); }))
+        << "no seed fired straight down";
+}
+
 }  // namespace

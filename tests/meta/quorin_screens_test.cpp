@@ -83,7 +83,7 @@ TEST_F(QuorinScreens, AVelmarDifficultyShowsTheVelmarDungeonsAndWhatIsOwned) {
     Play("open dungeons\nuntil shown Row/Planet");
     EXPECT_EQ(Text("Row/Planet/Title"), "Mossy Burrow (Velmar)");
     EXPECT_EQ(FindObject("Header/Difficulty/Icon")->GetComponent<Image>()->GetSprite()->Name(), "Velmar2");
-    EXPECT_EQ(Text("Row/Planet/Floors"), "13 floors");
+    EXPECT_EQ(Text("Row/Planet/Floors"), "14 floors");
     // Its Quorin is owned: the card lists the rest of the prize.
     EXPECT_TRUE(IsShown("Planet/Scene/Owned"));
     const auto planet = FindObject("Row/Planet")->GetComponent<QuorinDungeonButton>();

@@ -51,27 +51,35 @@ void BossWeaponsController::OnLoadCharacter(Ref<CharacterSheet> sheet) {
                               3 * std::max(burstShots, SmallestPool));
     }
     pools->InitializePool(_specialProjectile, SmallestPool);
-    StartRoutine(CooldownSpecialAttack());
-    StartRoutine(CooldownDefaultAttack());
+    _specialRefill = StartRoutine(CooldownSpecialAttack());
+    _defaultRefill = StartRoutine(CooldownDefaultAttack());
     _loadedCharacter = true;
+}
+
+// A boss that is loaded and then put away until its room opens loses its routines with the deactivation; without
+// this it would never be ready to attack once it is back.
+void BossWeaponsController::OnEnable() {
+    if (!_loadedCharacter) return;
+    if (!_specialAttackReady && !_specialRefill.IsRunning()) _specialRefill = StartRoutine(CooldownSpecialAttack());
+    if (!_defaultAttackReady && !_defaultRefill.IsRunning()) _defaultRefill = StartRoutine(CooldownDefaultAttack());
 }
 
 void BossWeaponsController::UseBossAttackDefault() {
     _weaponIndex = Random::Range(0, 2);
     EffectsManager::PlayOn(_chargeFX, Hand());
     _defaultAttackReady = false;
-    StartRoutine(BurstAfterTell(_equipedWeapons.at(_weaponIndex)->Sheet()));
+    _defaultRefill = StartRoutine(BurstAfterTell(_equipedWeapons.at(_weaponIndex)->Sheet()));
 }
 
 void BossWeaponsController::UseBossAttackSpecial() {
     ShotProjectileSpecial(_aimingDirection);
-    StartRoutine(CooldownSpecialAttack());
+    _specialRefill = StartRoutine(CooldownSpecialAttack());
 }
 
 Routine BossWeaponsController::BurstAfterTell(Ref<WeaponSheet> sheet) {
     co_await Seconds(TellTime);
     StartRoutine(BurstFireRoutine(sheet));
-    StartRoutine(CooldownDefaultAttack());
+    _defaultRefill = StartRoutine(CooldownDefaultAttack());
 }
 
 Routine BossWeaponsController::BurstFireRoutine(Ref<WeaponSheet> sheet) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void Update() override {}
+    void OnEnable() override;
     Ref<SceneObject> Hand() const { return _customShotOrigins.at(_weaponIndex); }
     void ShotProjectileDefault();
     void ShotProjectileSpecial(Vec2 direction);
@@ -44,6 +45,9 @@ private:
     Ref<SceneObject> _specialProjectile;
 
     int _weaponIndex = 0;
+    // What will make each attack ready again: its cooldown, or for the burst also the tell before it.
+    RoutineHandle _defaultRefill;
+    RoutineHandle _specialRefill;
     bool _defaultAttackReady = false;
     bool _specialAttackReady = false;
 };
