@@ -5,6 +5,7 @@
 #include "drive/starting_save.h"
 #include "engine/assets/resources.h"
 #include "meta/quorins/quorin_dungeons_screen.h"
+#include "platform/sign_in/kvx_handler.h"
 #include "progress/characters/character_types.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/hub/local_save.h"
@@ -23,7 +24,11 @@ void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
     const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
     driver.SkipFirstScene();
     EnsureLocalSave();
-    RosettaStone::LoadCulture(GlobalStatsManager::GetPlayerSave().SelectedCultureName());
+    // The sign-in would give a save without a language that of the machine.
+    PlayerSave& save = GlobalStatsManager::GetPlayerSave();
+    if (save.SelectedCultureName() == "null")
+        save.SetCurrentCulture(KvxHandler::CultureFor(PublisherLocale::Parse(Application::Settings().locale)));
+    RosettaStone::LoadCulture(save.SelectedCultureName());
     driver.Until(isIdle, 10, "the route under way did not end");
     start(index);
 }

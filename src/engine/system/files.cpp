@@ -142,11 +142,14 @@ int Files::RemoveUnfinishedWrites(const std::string& folder, bool below) {
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         if (!below) entry.disable_recursion_pending();
-        if (!entry->is_regular_file(error)) continue;
+        std::error_code unreadable;
+        if (!entry->is_regular_file(unreadable)) continue;
         const auto writer = WriterOf(entry->path().filename().native());
+        if (!writer) continue;
         // A thread's id is listed in /proc, the same as a process's, while it runs. Another game on the same home
         // may be in the middle of a write.
-        if (!writer || fs::exists("/proc/" + *writer)) continue;
+        std::error_code unknown;
+        if (fs::exists("/proc/" + *writer, unknown) || unknown) continue;
         if (unlink(entry->path().c_str()) == 0) ++removed;
     }
     return removed;

@@ -52,6 +52,8 @@ TEST_F(SaveCommands, ARunStartedFromAHomePlaysItsSave) {
     EXPECT_EQ(GlobalStatsManager::SelectedCharacter()->Character(), ECharacter::Mirek);
     EXPECT_EQ(gear(), kept);
     EXPECT_NE(kept.first, "");
+    // That save had no language yet, and the sign-in that the run skipped would have given it the machine's.
+    EXPECT_EQ(GlobalStatsManager::GetPlayerSave().SelectedCultureName(), "en-us");
 }
 
 }  // namespace
