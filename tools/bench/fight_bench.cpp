@@ -6,6 +6,7 @@
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/damage_info.h"
 #include "combat/damage/stats_controller.h"
+#include "combat/effects/particle_effect_controller.h"
 #include "combat/projectiles/projectile_base.h"
 #include "combat/projectiles/projectiles_manager.h"
 #include "drive/driver.h"
@@ -97,6 +98,8 @@ void FightFrame(benchmark::State& state) {
     for (auto _ : state) fight.Frame();
     // Less one, the player.
     state.counters["characters"] = static_cast<double>(FindComponents<CharacterDataController>().size() - 1);
+    // Hit effects come and go with the shots, and weigh as much as they do.
+    state.counters["effects"] = static_cast<double>(FindComponents<ParticleEffectController>().size());
 }
 // A fixed stretch of the fight, 50 s, which changes as it goes on: the enemies close in and shoot back.
 BENCHMARK(FightFrame)->Name("Fight")->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3000);

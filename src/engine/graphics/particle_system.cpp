@@ -100,6 +100,7 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
+    if (_isEmitting || !_particles.empty()) return true;
     bool alive = false;
     ForFamily(Owner(),
               [&](const ParticleSystem& system) { alive |= system._isEmitting || !system._particles.empty(); });

@@ -51,15 +51,29 @@ void PhysicsWorld::File(Collider& collider) {
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
-    body._slot = static_cast<int>(_bodies.size());
-    _bodies.push_back(&body);
+    const bool placeHeld = body._place >= 0 && body._place < static_cast<int>(_bodies.size()) && !_bodies[body._place];
+    if (!placeHeld) {
+        if (_freePlaces.empty()) {
+            body._place = static_cast<int>(_bodies.size());
+            _bodies.push_back(nullptr);
+        } else {
+            body._place = _freePlaces.back();
+            _freePlaces.pop_back();
+        }
+    }
+    _bodies[body._place] = &body;
+    body._slot = body._place;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
-    _bodies.back()->_slot = body._slot;
-    _bodies[body._slot] = _bodies.back();
-    _bodies.pop_back();
+    _bodies[body._slot] = nullptr;
     body._slot = -1;
+}
+
+void PhysicsWorld::Forget(Rigidbody& body) {
+    if (body._slot >= 0) Remove(body);
+    const int place = std::exchange(body._place, -1);
+    if (place >= 0 && place < static_cast<int>(_bodies.size()) && !_bodies[place]) _freePlaces.push_back(place);
 }
 
 void PhysicsWorld::Step() {
@@ -80,7 +94,9 @@ void PhysicsWorld::CatchUp() {
 
 void PhysicsWorld::Fly(float seconds) {
     if (seconds <= 0) return;
-    for (Rigidbody* body : _bodies) body->Fly(seconds);
+    for (Rigidbody* body : _bodies) {
+        if (body) body->Fly(seconds);
+    }
 }
 
 // Of two layers that meet, the fuller one asks and the other's tree answers.

@@ -23,6 +23,8 @@ public:
     void Refile(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // Gives up the body's place in the walk, which it keeps while it is only disabled.
+    void Forget(Rigidbody& body);
     ColliderIndex& Index() { return _index; }
 
     void Step();
@@ -43,7 +45,10 @@ private:
     ColliderIndex _index;
     Solver _solver;
     Contacts _contacts;
+    // Each body keeps its place from its first enabling to its end, empty while it is disabled, so that a pool's
+    // shots are walked in the order in which they were made, which is also how they lie in memory.
     std::vector<Rigidbody*> _bodies;
+    std::vector<int> _freePlaces;
     std::vector<Match> _matches;
     uint64_t _lastSerial = 0;
     int _stepsThisFrame = 0;

@@ -25,6 +25,8 @@ void Rigidbody::OnDisable() {
     _velocity = {};
 }
 
+void Rigidbody::OnDestroy() { Static<PhysicsWorld>().Forget(*this); }
+
 void Rigidbody::RefileColliders(SceneObject& object) {
     for (const auto& component : object.ComponentList()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->Refile();

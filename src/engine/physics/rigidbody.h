@@ -35,6 +35,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void RefileColliders(SceneObject& object);
     void Fly(float seconds);
 
@@ -43,7 +44,8 @@ private:
     bool _kinematic = false;
 
     Vec2 _velocity{};
-    int _slot = -1;
+    int _slot = -1;  // Its place in the physics world's walk while enabled, otherwise -1.
+    int _place = -1;  // The place that it keeps from its first enabling to its end.
     // Set while it has solid colliders.
     b2Body* _solid = nullptr;
     Vec2 _beforeStep{};

@@ -122,7 +122,7 @@ std::vector<Ref<Canvas>> Canvas::FrontToBack() {
 
 void Canvas::LayOutAll() {
     for (const Ref<Canvas>& canvas : Static<ActiveCanvases>().all) {
-        RectTransform* rect = canvas ? RectTransform::Find(canvas->Owner()) : nullptr;
+        RectTransform* rect = canvas ? canvas->OwnRect() : nullptr;
         if (!rect || rect->ParentRect()) continue;
         canvas->CoverScreen();
         LayoutPass::Run(*rect);
@@ -154,7 +154,7 @@ bool Canvas::IsOverlay() const {
 
 void Canvas::OnCreate() {
     Renderer::OnCreate();
-    RectTransform::Of(Owner());
+    _rect = RectTransform::Of(Owner());
     CoverScreen();
 }
 
@@ -169,8 +169,13 @@ void Canvas::OnDisable() {
     std::erase(Static<ActiveCanvases>().all, Ref<Canvas>(this));
 }
 
+RectTransform* Canvas::OwnRect() const {
+    RectTransform* rect = _rect.Get();
+    return rect ? rect : RectTransform::Find(Owner());
+}
+
 void Canvas::CoverScreen() {
-    RectTransform* rect = RectTransform::Find(Owner());
+    RectTransform* rect = OwnRect();
     if (_space != CanvasSpace::screen || !rect || rect->ParentRect()) return;
     const float scale = ScreenScale();
     const Vec2 pixels(Screen::Size());

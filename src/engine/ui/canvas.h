@@ -4,6 +4,7 @@
 #include "engine/graphics/renderer.h"
 
 class Graphic;
+class RectTransform;
 
 NAMED_ENUM(CanvasSpace, screen, world);
 
@@ -37,6 +38,9 @@ private:
     void OnDisable() override;
 
     void CoverScreen();
+    // Its own rectangle, which every frame's layout starts from.
+    RectTransform* OwnRect() const;
 
     CanvasSpace _space = CanvasSpace::screen;
+    Ref<RectTransform> _rect;
 };

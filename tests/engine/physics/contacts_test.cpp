@@ -154,4 +154,27 @@ TEST_F(PhysicsContacts, BodiesMoveEvenlyFromFrameToFrameObeyDragAndRestWhilePaus
     }
 }
 
+TEST_F(PhysicsContacts, FreeBodiesFlyOnWhileOthersRestWakeAndAreDestroyed) {
+    const auto shot = [&] {
+        const auto body = Build(R"({"components": {"Rigidbody": {}, "CircleCollider": {"trigger": true}}})")
+                              ->GetComponent<Rigidbody>();
+        body->SetVelocity({6, 0});
+        return body;
+    };
+    std::vector<Ref<Rigidbody>> shots{shot(), shot(), shot(), shot()};
+    shots[1]->Owner().SetActive(false);
+    Destroy(shots[2]->Owner());
+    Step(1);
+    EXPECT_FALSE(shots[2]);
+    // One made now takes the destroyed one's place in the walk, and the resting one wakes into its own.
+    shots[2] = shot();
+    shots[1]->Owner().SetActive(true);
+    shots[1]->SetVelocity({6, 0});
+
+    std::vector<float> before;
+    for (const auto& body : shots) before.push_back(body->Position().x);
+    Step(1);
+    for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(shots[i]->Position().x - before[i], 0.1f, 0.001f) << i;
+}
+
 }  // namespace
