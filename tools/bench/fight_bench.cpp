@@ -147,7 +147,8 @@ BENCHMARK(FightFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
 namespace {
 
 // A whole run of the first stage, played by the bot from a fresh start: the first shot, hit and death of the game
-// come in it, with whatever they load. Reports the slowest frame once the stage is shown, and the loading before.
+// come in it, with whatever they load, and the end screen with its rewards. Reports the slowest frame once the stage
+// is shown, and the loading before.
 void FirstRun(benchmark::State& state) {
     double longest = 0;
     double loading = 0;
@@ -160,7 +161,7 @@ void FirstRun(benchmark::State& state) {
         driver.RunScript("until scene Gameplay within 30", "first run");
         loading = std::max(loading, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         driver.ForgetLongestFrame();
-        driver.RunScript("fight to win within 300", "first run");
+        driver.RunScript("fight to win within 300\nuntil shown Rewards/Continue within 60\nwait 2", "first run");
         longest = std::max(longest, driver.LongestFrame());
     }
     state.counters["longest frame ms"] = longest * 1000;

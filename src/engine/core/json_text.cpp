@@ -81,8 +81,14 @@ private:
     Json _result;
 };
 
-std::string Quoted(const std::string& text) {
-    return Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+void AppendQuoted(const std::string& text, std::string& out) {
+    // Most keys and strings need no escape, and a save holds thousands of them.
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += Library(text).dump(-1, ' ', false, Library::error_handler_t::replace);
+    }
 }
 
 void Print(const Json& json, bool pretty, size_t depth, std::string& out) {
@@ -104,11 +110,12 @@ void Print(const Json& json, bool pretty, size_t depth, std::string& out) {
         printAll(json.Items(), '[', ']', [&](const Json& item) { Print(item, pretty, depth + 1, out); });
     } else if (json.IsObject()) {
         printAll(json.AsObject(), '{', '}', [&](const Json::Member& member) {
-            out.append(Quoted(member.key)).append(pretty ? ": " : ":");
+            AppendQuoted(member.key, out);
+            out.append(pretty ? ": " : ":");
             Print(member.value, pretty, depth + 1, out);
         });
     } else if (json.IsString()) {
-        out += Quoted(json.AsString());
+        AppendQuoted(json.AsString(), out);
     } else if (json.IsInteger()) {
         out += std::to_string(json.AsInteger());
     } else if (json.IsNumber()) {

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <memory>
 
 #include "engine/core/application.h"
+#include "engine/core/statics.h"
 #include "engine/text/utf8.h"
 
 namespace {
@@ -83,6 +85,29 @@ std::string IcuPatternOf(std::string_view picture) {
     return quoteOpen ? pattern + '\'' : pattern;
 }
 
+// Null when ICU cannot make one.
+std::unique_ptr<icu::DateFormat> MakeFormatter(std::string_view format, std::string_view culture) {
+    const icu::Locale locale = LocaleOf(culture);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateFormat> formatter;
+    if (format.size() > 1) {
+        formatter =
+            std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(IcuPatternOf(format)), locale, status);
+    } else {
+        const auto skeleton = icu::UnicodeString::fromUTF8(SkeletonOf(format.empty() ? 'G' : format[0]));
+        formatter.reset(icu::DateFormat::createInstanceForSkeleton(skeleton, locale, status));
+    }
+
+    // The ticks are local already, and count Gregorian days all the way back.
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
+    if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get())) {
+        gregorian->setGregorianChange(TimeSpan(-UnixEpoch).TotalMilliseconds(), status);
+    }
+    if (U_FAILURE(status) || !formatter) return nullptr;
+    formatter->adoptCalendar(calendar.release());
+    return formatter;
+}
+
 }  // namespace
 
 DateTime::DateTime(std::int64_t ticks) : _ticks(std::clamp<std::int64_t>(ticks, 0, MaxTicks)) {}
@@ -127,24 +152,14 @@ int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days()
 int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(CalendarDate(*this)).c_encoding()); }
 
 std::string DateTime::ToString(std::string_view format, std::string_view culture) const {
-    const icu::Locale locale = LocaleOf(culture);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateFormat> formatter;
-    if (format.size() > 1) {
-        formatter =
-            std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(IcuPatternOf(format)), locale, status);
-    } else {
-        const auto skeleton = icu::UnicodeString::fromUTF8(SkeletonOf(format.empty() ? 'G' : format[0]));
-        formatter.reset(icu::DateFormat::createInstanceForSkeleton(skeleton, locale, status));
-    }
-
-    // The ticks are local already, and count Gregorian days all the way back.
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
-    if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get())) {
-        gregorian->setGregorianChange(TimeSpan(-UnixEpoch).TotalMilliseconds(), status);
-    }
-    if (U_FAILURE(status)) return {};
-    formatter->setCalendar(*calendar);
+    // Making a formatter is most of the cost, and few formats and cultures are ever asked for.
+    using Formatters = std::map<std::string, std::unique_ptr<icu::DateFormat>>;
+    auto& formatters = Static<Formatters>();
+    const std::string key = fmt::format("{}\n{}", format, culture);
+    auto found = formatters.find(key);
+    if (found == formatters.end()) found = formatters.emplace(key, MakeFormatter(format, culture)).first;
+    if (!found->second) return {};
+    const icu::DateFormat* formatter = found->second.get();
 
     icu::UnicodeString written;
     formatter->format(

@@ -50,6 +50,22 @@ TEST_F(CoreTest, ARecordIsWrittenInOrderAndExactly) {
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
 }
 
+TEST_F(CoreTest, TextIsWrittenEscapedOnlyWhereItMustBe) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain words", R"("plain words")"}, {"say \"hi\"", R"("say \"hi\"")"}, {"a\\b", R"("a\\b")"},
+        {"tab\tline\n", R"("tab\tline\n")"}, {"\x01", R"("\u0001")"},           {"caf\u00e9", "\"caf\u00e9\""},
+        {"bad \xff", "\"bad \uFFFD\""},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json(text).Dump(), written) << text;
+        const Json object(Json::Members{{text, Json(text)}});
+        EXPECT_EQ(object.Dump(), "{" + written + ":" + written + "}") << text;
+        if (!text.starts_with("bad")) {
+            EXPECT_EQ(Json::Parse(object.Dump()).AsObject().front().key, text);
+        }
+    }
+}
+
 struct Counter : std::enable_shared_from_this<Counter> {
     int Next() { return ++value; }
     int Peek() const { return value; }
