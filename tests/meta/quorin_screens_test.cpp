@@ -92,7 +92,7 @@ TEST_F(QuorinScreens, AVelmarDifficultyShowsTheVelmarDungeonsAndWhatIsOwned) {
     const auto comet = FindObject("Row/Comet")->GetComponent<CanvasGroup>();
     EXPECT_FALSE(comet->Interactable());
     EXPECT_EQ(comet->Alpha(), 0.5f);
-    EXPECT_EQ(Text("Row/Comet/Title"), "Unlock the Comet");
+    EXPECT_EQ(Text("Row/Comet/Title"), "Reach Shiver");
     EXPECT_FALSE(IsShown("Comet/Scene/Owned"));
     EXPECT_TRUE(IsShown("Comet/Scene/Lock"));
 }

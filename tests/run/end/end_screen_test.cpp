@@ -68,7 +68,7 @@ TEST_F(EndScreen, TheLootOfAWinReachesTheSaveFileExactlyOnce) {
 
     ASSERT_TRUE(RunUntil(HasEnded));
     expectSaved();
-    EXPECT_EQ(TextAt("Ribbon/Title"), "AREA SECURED!");
+    EXPECT_EQ(TextAt("Ribbon/Title"), "ALL CLEAR!");
     Play("until shown Continue\nwait 0.6\ntap Continue\nuntil scene MainMenu");
     GlobalLootManager::OperateCurrentLoot();
     expectSaved();
