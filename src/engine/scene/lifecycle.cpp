@@ -152,7 +152,14 @@ void Lifecycle::RefreshOrder(HookList& list) {
 void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
     RefreshOrder(list);
     bool hasLeavers = false;
-    for (const auto& handle : list.components) {
+    // The components further on are asked for ahead of time: a fight's shots and effects lie all over the heap.
+    constexpr size_t Ahead = 8;
+    const size_t count = list.components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            if (Component* ahead = list.components[i + Ahead].Get()) __builtin_prefetch(ahead);
+        }
+        const auto& handle = list.components[i];
         Component* component = handle.Get();
         if (component && component->_isLive && component->_wasStarted) {
             Guarded(handle.Id(), [&] { (component->*hook)(); });
