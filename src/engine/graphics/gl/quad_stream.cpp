@@ -62,6 +62,9 @@ QuadStream::~QuadStream() {
 }
 
 void QuadStream::BeginFrame(int width, int height, const Color& background, float time) {
+    // Sprites are cooked at twice the size at which a screen of 1280x720 shows the interface, and the world smaller
+    // still, so a screen no larger never needs their largest level: leaving it out saves three quarters of the atlas.
+    _textures.SkipLevels(width <= 1280 || height <= 720 ? 1 : 0);
     if (_size != Vec2Int(width, height)) {
         glDeleteTextures(1, &_snapshot);
         _snapshot = 0;

@@ -15,8 +15,13 @@ constexpr int LargestPackedTexture = 256;
 constexpr int BackdropIdleFrames = 120;
 constexpr int WhiteSize = SpriteFile::Padded(1);  // A white square opens every page, so plain quads split no batch.
 
-void UploadLevels(int x, int y, int layer, int width, int height, const uint32_t* pixels) {
-    for (int level = 0; level < SpriteFile::Levels; ++level) {
+// From padded pixels laid out level after level, of which the first is `width` by `height`: leaves out the first
+// `skipped` and uploads the next `levels` as the texture's from 0. x and y are where they go at its level 0.
+void UploadLevels(int x, int y, int layer, int width, int height, const uint32_t* pixels, int skipped, int levels) {
+    for (int level = 0; level < skipped; ++level) pixels += (width >> level) * (height >> level);
+    width >>= skipped;
+    height >>= skipped;
+    for (int level = 0; level < levels; ++level) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, layer, width >> level, height >> level, 1,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         pixels += (width >> level) * (height >> level);
@@ -66,17 +71,20 @@ Region TextureCache::Find(const Sprite& sprite) {
     const SpriteFile::Shape& shape = sprite.Shape();
     const int width = SpriteFile::Padded(shape.pixelWidth), height = SpriteFile::Padded(shape.pixelHeight);
     const bool packs = width * height <= LargestPackedArea && std::max(width, height) <= PageSize / 2;
-    const Spot spot =
-        packs ? Reserve(width, height) : Spot{CreateLayers(width, height, 1, SpriteFile::Levels), 0, 0, 0};
+    // As it lies on the device, without the levels left out.
+    const int placedWidth = width >> _skippedLevels, placedHeight = height >> _skippedLevels;
+    const Spot spot = packs ? Reserve(placedWidth, placedHeight)
+                            : Spot{CreateLayers(placedWidth, placedHeight, 1, Levels()), 0, 0, 0};
     glBindTexture(GL_TEXTURE_2D_ARRAY, spot.texture);
-    UploadLevels(spot.x, spot.y, spot.layer, width, height, pixels.data());
+    UploadLevels(spot.x, spot.y, spot.layer, width, height, pixels.data(), _skippedLevels, Levels());
 
-    const float across = packs ? PageSize : width, down = packs ? PageSize : height;
+    const float scale = 1.f / static_cast<float>(1 << _skippedLevels);
+    const float across = packs ? PageSize : placedWidth, down = packs ? PageSize : placedHeight;
     const Region region{spot.texture,
-                        (spot.x + SpriteFile::Margin) / across,
-                        (spot.y + SpriteFile::Margin) / down,
-                        shape.pixelWidth / across,
-                        shape.pixelHeight / down,
+                        (spot.x + SpriteFile::Margin * scale) / across,
+                        (spot.y + SpriteFile::Margin * scale) / down,
+                        shape.pixelWidth * scale / across,
+                        shape.pixelHeight * scale / down,
                         static_cast<float>(spot.layer)};
     if (packs)
         _packed[sprite.Id()] = region;
@@ -114,7 +122,7 @@ Region TextureCache::Pack(const Texture& texture) {
     const int width = SpriteFile::Padded(texture.width), height = SpriteFile::Padded(texture.height);
     const Spot spot = Reserve(width, height);
     glBindTexture(GL_TEXTURE_2D_ARRAY, spot.texture);
-    UploadLevels(spot.x, spot.y, spot.layer, width, height, SpriteFile::PaddedLevels(picture).data());
+    UploadLevels(spot.x, spot.y, spot.layer, width, height, SpriteFile::PaddedLevels(picture).data(), 0, Levels());
     constexpr float Side = PageSize;
     return {spot.texture,
             (spot.x + SpriteFile::Margin) / Side,
@@ -147,15 +155,26 @@ void TextureCache::AddPage() {
     const bool hasRoom = !_sheets.empty() && _pages.back().layer + 1 < _sheets.back().second;
     if (!hasRoom) {
         const int room = std::max(1, static_cast<int>(_pageLimit) - static_cast<int>(_pages.size()));
-        _sheets.emplace_back(CreateLayers(PageSize, PageSize, room, SpriteFile::Levels), room);
+        _sheets.emplace_back(CreateLayers(PageSize, PageSize, room, Levels()), room);
     }
     const GLuint sheet = _sheets.back().first;
     const int layer = hasRoom ? _pages.back().layer + 1 : 0;
     _pages.push_back({sheet, layer, {{0, WhiteSize, WhiteSize}}});
     glBindTexture(GL_TEXTURE_2D_ARRAY, sheet);
     const std::vector<uint32_t> white(2 * WhiteSize * WhiteSize, 0xffffffff);
-    UploadLevels(0, 0, layer, WhiteSize, WhiteSize, white.data());
+    UploadLevels(0, 0, layer, WhiteSize, WhiteSize, white.data(), 0, Levels());
 }
+
+void TextureCache::SkipLevels(int levels) {
+    levels = std::clamp(levels, 0, SpriteFile::Levels - 1);
+    if (levels == _skippedLevels) return;
+    DropPages();
+    for (auto& [sprite, backdrop] : _backdrops) glDeleteTextures(1, &backdrop.region.texture);
+    _backdrops.clear();
+    _skippedLevels = levels;
+}
+
+int TextureCache::Levels() const { return SpriteFile::Levels - _skippedLevels; }
 
 void TextureCache::DropPages() {
     for (const auto& [sheet, layers] : _sheets) glDeleteTextures(1, &sheet);

@@ -40,6 +40,9 @@ public:
 
     // Regions found earlier are void afterwards.
     void EndFrame();
+    // Leaves out the largest levels of sprites, which a small screen never shows. Changing it starts the atlas
+    // afresh, and voids the regions found earlier.
+    void SkipLevels(int levels);
 
 private:
     struct Shelf {
@@ -69,6 +72,7 @@ private:
     };
 
     Region Pack(const Texture& texture);
+    int Levels() const;  // Of every texture that holds sprites.
     Spot Reserve(int width, int height);
     void AddPage();
     void DropPages();
@@ -79,6 +83,7 @@ private:
     std::vector<std::pair<GLuint, int>> _sheets;
     size_t _pageLimit;
     bool _justRepacked = false;
+    int _skippedLevels = 0;
     int _frame = 0;
     std::unordered_map<ObjectId, Region> _packed;
     std::unordered_map<ObjectId, Backdrop> _backdrops;
