@@ -16,7 +16,8 @@
 #include "meta/badges/notificatio_controller.h"
 #include "meta/crafting/craft_screen_manager.h"
 #include "meta/crafting/gundex_screen_manager.h"
-#include "meta/crafting/recipe_display.h"
+#include "meta/crafting/ingredient_display.h"
+#include "meta/crafting/recipe_display_manager.h"
 #include "meta/crafting/stat_upgrade_button.h"
 #include "meta/crafting/weapon_craft_screen_manager.h"
 #include "meta/quorins/quorin_loadout_selection_element.h"
@@ -24,7 +25,6 @@
 #include "progress/economy/rarity_config.h"
 #include "progress/weapons/weapon_recipe.h"
 #include "progress/weapons/weapon_sheet.h"
-#include "shell/info/trait_widgets.h"
 #include "shell/info/weapon_info_screen_manager.h"
 #include "shell/pregame/loadout_selection_element.h"
 

@@ -12,7 +12,7 @@
 #include "progress/helpers/zephon_helpers.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
-#include "shell/info/trait_widgets.h"
+#include "shell/info/trait_up_button.h"
 #include "shell/info/weapon_info_screen_manager.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 

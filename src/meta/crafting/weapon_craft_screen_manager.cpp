@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
-#include "meta/crafting/recipe_display.h"
+#include "meta/crafting/recipe_display_manager.h"
 #include "progress/helpers/zephon_helpers.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/weapons/runtime_weapon.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
-#include "meta/crafting/recipe_display.h"
+#include "meta/crafting/recipe_display_manager.h"
 #include "progress/audio/sound.h"
 #include "progress/economy/currency_sheet.h"
 #include "progress/hub/global_stats_manager.h"

@@ -28,7 +28,6 @@
 #include "progress/weapons/weapon_recipe.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/messages.h"
-#include "shell/info/trait_widgets.h"
 #include "shell/ui/weapon_stat_display.h"
 #include "shell/ui/unlock_animation.h"
 #include "utils/localization/labels/text_mesh_localizer.h"

@@ -1,4 +1,4 @@
-#include "meta/crafting/recipe_display.h"
+#include "meta/crafting/ingredient_display.h"
 
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
@@ -47,48 +47,4 @@ void IngredientDisplay::Show(Ref<Sprite> icon, const std::string& nameTag, int h
     if (_ingredientName) RichTextExtentions::SetLocalizedText(_ingredientName, nameTag);
     const Color color = lacking ? _ingredientColorInsufficient : _ingredientColorDefault;
     _ingredientText->SetText(Format("<color=#{0}>{1}</color>/{2}", ColorExtention::ToHex(color), held, needed));
-}
-
-REGISTER_TYPE(RecipeDisplayManager) {
-    FIELD(_ingredientAvailableSprite);
-    FIELD(_ingredientInsufficientSprite);
-    FIELD(_ingredientUnavailableSprite);
-    FIELD(_softCurrencyText);
-    FIELD(_ingredientDisplays);
-}
-
-void RecipeDisplayManager::UpdateRecipeDisplay(Ref<WeaponRecipe> recipe) {
-    _currentRecipe = recipe;
-    UpdateRecipeDisplay();
-}
-
-void RecipeDisplayManager::UpdateRecipeDisplay() {
-    const size_t count = _currentRecipe ? _currentRecipe->IngredientsCost().size() : 0;
-    for (size_t row = 0; row < _ingredientDisplays.size(); ++row) {
-        const auto& display = _ingredientDisplays[row];
-        display->Owner().SetActive(row < count);
-        if (row < count)
-            display->UpdateIngredientInfo(_currentRecipe, static_cast<int>(row), _ingredientAvailableSprite,
-                                          _ingredientInsufficientSprite);
-    }
-}
-
-void RecipeDisplayManager::UpdateCurrencyDisplay(Ref<CurrencySheet> currency, int cost) {
-    for (size_t row = 0; row < _ingredientDisplays.size(); ++row) _ingredientDisplays[row]->Owner().SetActive(row == 0);
-    if (_ingredientDisplays.empty()) return;
-    _ingredientDisplays[0]->UpdateCurrencyInfo(currency, cost, _ingredientAvailableSprite, _ingredientInsufficientSprite);
-}
-
-REGISTER_TYPE(RecipeDisplayElement) {
-    FIELD(_icon);
-    FIELD(_ownedAmount);
-    FIELD(_neededAmount);
-}
-
-void RecipeDisplayElement::UpdateValues(Ref<Sprite> icon, const std::string& owned, const std::string& needed,
-                                        Color ownedColor) {
-    _icon->SetSprite(icon);
-    _ownedAmount->SetText(owned);
-    _ownedAmount->SetColor(ownedColor);
-    _neededAmount->SetText(needed);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+class CurrencySheet;
+class Image;
+class Label;
+class Sprite;
+class WeaponRecipe;
+
+// One row of a recipe: an ingredient's icon and name, and how many are held against how many are needed.
+class IngredientDisplay : public Component {
+public:
+    static void Describe(TypeInfo<IngredientDisplay>& type);
+
+    void UpdateIngredientInfo(Ref<WeaponRecipe> recipe, int ingredientIndex, Ref<Sprite> available,
+                              Ref<Sprite> insufficient);
+    void UpdateCurrencyInfo(Ref<CurrencySheet> currency, int cost, Ref<Sprite> available, Ref<Sprite> insufficient);
+
+private:
+    void Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed, Ref<Sprite> available,
+              Ref<Sprite> insufficient);
+
+    Ref<Image> _ingredientIcon;
+    Ref<Label> _ingredientText;
+    Ref<Label> _ingredientName;  // Optional.
+    Ref<Image> _ingredientIconBackground;
+    Ref<Image> _ingredientTextBackground;
+    Color _ingredientColorDefault = Color::White;
+    Color _ingredientColorInsufficient{1, 0.35f, 0.31f, 1};
+};
