@@ -1,5 +1,8 @@
 #include "run/end/endgame_screen_manager.h"
 
+#include <unordered_map>
+#include <utility>
+
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/time.h"
 #include "engine/reflection/describe.h"
@@ -187,7 +190,12 @@ void EndgameScreenManager::Initialize(int allegianceBefore) {
 
 void EndgameScreenManager::CreateLootIcons() {
     for (const auto& earlier : std::exchange(_lootUIElements, {})) Destroy(earlier->Owner());
-    std::ranges::stable_sort(_ingredientsEarned, {}, &DisplayIngredientData::Priority);
+    // Each pickup keeps its own cell, but equal ones sit together, where the first of them was found.
+    std::unordered_map<std::string, size_t> firstFound;
+    for (size_t i = 0; i < _ingredientsEarned.size(); ++i) firstFound.try_emplace(_ingredientsEarned[i].NameKey, i);
+    std::ranges::stable_sort(_ingredientsEarned, {}, [&firstFound](const DisplayIngredientData& row) {
+        return std::pair(row.Priority(), firstFound.at(row.NameKey));
+    });
     _noLootNotice->SetActive(_ingredientsEarned.empty());
 
     _lootIconElement->SetActive(true);

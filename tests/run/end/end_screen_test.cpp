@@ -124,6 +124,17 @@ TEST_F(EndScreen, ATapSkipsTheCountingAndOpensEveryBagInOrderOfPriority) {
     Play("tap LootIcon(Clone)\nexpect text Tooltip/Name \"Wink\"");
 }
 
+TEST_F(EndScreen, EqualPickupsSitTogetherWhereTheFirstOfThemWasFound) {
+    Collect<LootIngredient>(Ingredient("Scrap"), 3);
+    Collect<LootIngredient>(Ingredient("Glowcap"), 1);
+    Collect<LootIngredient>(Ingredient("Scrap"), 4);
+    Collect<LootIngredient>(Ingredient("Loam"), 6);
+    Collect<LootIngredient>(Ingredient("Glowcap"), 2);
+    ShowEnd(true);
+    Play("wait 0.6\ntap Ribbon\nwait 0.3");
+    EXPECT_EQ(AmountsShown(), (std::vector<std::string>{"3", "4", "1", "2", "6"}));
+}
+
 TEST_F(EndScreen, DoublingRepeatsBountyAndAllegianceOnceAndNothingElse) {
     const int bounty = Bounty(Save());
     const int runes = Save().GetCurrencyValue(ECurrencyType::HardCurrency);
