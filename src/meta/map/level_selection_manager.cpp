@@ -5,6 +5,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/key_focus.h"
 #include "engine/ui/image.h"
 #include "meta/allegiance/allegiance_requirement_tooltip.h"
 #include "meta/badges/notificatio_controller.h"
@@ -82,7 +83,17 @@ void LevelSelectionManager::EnableScreen() {
     CheckLockQuorinDungeons();
     if (_nextMap)
         _nextMap->Owner().SetActive(GlobalStatsManager::IsAreaUnlocked(GlobalStatsManager::SelectedAreaIndex() + 1));
+    MarkNewestStage();
     NewTutorialUnlockManager::ForceCheckForTutorials();
+}
+
+// Keys and gamepads begin on the stage the player is most likely to play next.
+void LevelSelectionManager::MarkNewestStage() const {
+    const Ref<KeyFocus> focus = _levelScreen ? _levelScreen->Owner().GetComponentInChildren<KeyFocus>() : nullptr;
+    if (!focus) return;
+    int newest = 0;
+    while (newest + 1 < std::ssize(_levelButtons) && GlobalStatsManager::GetLevelUnlockFromCurrentArea(newest + 1)) ++newest;
+    focus->Prefer(_levelButtons.empty() ? nullptr : _levelButtons[newest]->Owner().GetComponent<Button>());
 }
 
 // Presses

@@ -59,6 +59,7 @@ private:
     struct FeatureButton;
 
     void OnCreate() override;
+    void MarkNewestStage() const;
     FeatureButton Patrols();
     FeatureButton QuorinDungeons();
     static void CheckLock(const FeatureButton& feature);

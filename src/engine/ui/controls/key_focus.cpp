@@ -89,8 +89,9 @@ std::vector<Ref<Control>> KeyFocus::ReachableControls() const {
 void KeyFocus::KeepFocusReachable() {
     if (_wasSteered && IsReachable(_focused)) return;
     _wasSteered = false;
-    if (IsReachable(_first)) {
-        _focused = _first;
+    for (const Ref<Control>& wanted : {_preferred, _first}) {
+        if (!IsReachable(wanted)) continue;
+        _focused = wanted;
         return;
     }
     const auto controls = Owner().Parent()->GetComponentsInChildren<Control>();

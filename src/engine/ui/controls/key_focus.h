@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +18,9 @@ public:
 
     // Empty while nothing can be reached.
     Ref<Control> Focused() const { return _focused; }
+    // Marked before `first` while it can be reached and the player has not moved the marker: code's pick of the likeliest
+    // next press. Empty lets `first` lead again.
+    void Prefer(Ref<Control> control) { _preferred = std::move(control); }
 
 private:
     void OnEnable() override;
@@ -31,6 +35,7 @@ private:
     void ShowMarker() const;
 
     Ref<Control> _first;  // Marked to begin with; otherwise the first that can be reached.
+    Ref<Control> _preferred;
     Ref<Button> _cancel;  // Pressed by the button "Cancel".
     Ref<RectTransform> _marker;
     // Seconds before it listens. "Submit" shares its keys with firing, and a popup may open in the middle of a fight.
