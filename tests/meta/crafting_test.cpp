@@ -280,6 +280,25 @@ TEST_F(Workshop, TheCodexTabsSortAndBadgeTheirWeapons) {
     EXPECT_TRUE(IsShown("Tabs/Sidearm/Notification"));  // Opening from the hub lets it light again.
 }
 
+TEST_F(Workshop, OnlyABlueprintThatCanBeCraftedNowLightsUpInTheCodex) {
+    StartAtHub();
+    Play("tap Dock/Codex\nwait 0.3");
+    ASSERT_TRUE(Mudslinger()->CanCraft());
+    EXPECT_TRUE(IsShown("Content/1/Ready"));   // Mudslinger, its blueprints and ingredients held.
+    EXPECT_FALSE(IsShown("Content/0/Ready"));  // Crafted already.
+    EXPECT_FALSE(IsShown("Content/2/Ready"));  // No blueprints yet.
+    const auto counter = FindObject("Content/1/Counter/Label")->GetComponent<Label>();
+    const Color readyColor = counter->GetColor();
+
+    Mudslinger()->Craft();
+    const auto codex = FindComponent<GundexScreenManager>();
+    codex->UpdateGridElements();
+    for (const auto& cell : FindComponents<LoadoutSelectionElement>())
+        EXPECT_FALSE(IsShown(Format("Content/{0}/Ready", cell->Owner().Name()))) << cell->Weapon()->Sheet()->Name();
+    // The cell that was ready takes back the counter's usual colour.
+    EXPECT_NE(FindObject("Content/1/Counter/Label", Search::IncludeInactive)->GetComponent<Label>()->GetColor(), readyColor);
+}
+
 TEST_F(Workshop, APlusWithNoPointsLeftPulsesTheCounterAndOpensNothing) {
     OpenMudslinger();
     const auto weapon = Mudslinger();

@@ -30,6 +30,8 @@ REGISTER_TYPE(LoadoutSelectionElement) {
     FIELD(_strongIcon);
     FIELD(_weakIcon);
     FIELD(_highlight);
+    FIELD(_craftReady);
+    FIELD(_craftReadyColor);
     FIELD(OnButtonPressed);
     FIELD(_isGundex);
 }
@@ -63,6 +65,12 @@ bool HasWeaponOfType(int type, bool justCrafted) {
 
 void LoadoutSelectionElement::OnCreate() {
     _button->OnClick().AddListener(Bind(this, &LoadoutSelectionElement::OnClick));
+    if (_recipeDisplay) _counterColor = _recipeDisplay->GetColor();
+}
+
+void LoadoutSelectionElement::ShowCraftReady(bool ready) {
+    Show(_craftReady, ready);
+    if (_recipeDisplay) _recipeDisplay->SetColor(ready ? _craftReadyColor : _counterColor);
 }
 
 void LoadoutSelectionElement::OnClick() {
@@ -90,6 +98,7 @@ void LoadoutSelectionElement::ShowWeapon() {
     Show(_strongIcon, _stageData && _weapon->IsStrongAgainstStage(_stageData));
     Show(_weakIcon, _stageData && _weapon->IsWeakAgainstStage(_stageData));
     ShowHighlight(false);
+    ShowCraftReady(false);
 }
 
 void LoadoutSelectionElement::ShowOnPreGame(std::shared_ptr<RuntimeWeapon> weapon, Ref<StageData> stage, bool) {
@@ -116,6 +125,7 @@ void LoadoutSelectionElement::Hide() {
     Show(_strongIcon, false);
     Show(_weakIcon, false);
     ShowHighlight(false);
+    ShowCraftReady(false);
 }
 
 void LoadoutSelectionElement::UpdateDisplayOnPreGame(std::shared_ptr<RuntimeWeapon> weapon, int slot,
@@ -175,7 +185,9 @@ void LoadoutSelectionElement::ShowOnGundex() {
     if (crafted) {
         ShowBadge(_weapon->CanRankUp() || _weapon->CanUpgradeAnyTrait(), true);
     } else {
-        ShowBadge(_weapon->CanCraft());
+        const bool canCraft = _weapon->CanCraft();
+        ShowBadge(canCraft);
+        ShowCraftReady(canCraft);
     }
 }
 

@@ -43,6 +43,7 @@ private:
     void ShowOnGundex();
     void UpdateNotificationPreGame(int slot, bool isEmpty);
     void ShowBadge(bool isOn, bool alwaysShowShine = false);
+    void ShowCraftReady(bool ready);
 
     Ref<SceneObject> _slotIcon;
     Ref<ElementIcon> _elementIcon;
@@ -57,6 +58,10 @@ private:
     Ref<SceneObject> _strongIcon;
     Ref<SceneObject> _weakIcon;
     Ref<SceneObject> _highlight;
+    // In the codex, a blueprint whose weapon can be crafted now lights up behind its silhouette and tints its counter.
+    Ref<SceneObject> _craftReady;
+    Color _craftReadyColor = Color::White;
+    Color _counterColor = Color::White;
 
     std::shared_ptr<RuntimeWeapon> _weapon;
     Ref<StageData> _stageData;
