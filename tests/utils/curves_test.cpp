@@ -88,6 +88,13 @@ TEST_F(Curves, RemovedNodesNoLongerShapeTheCurve) {
     EXPECT_EQ(curve->TotalLength(), 10);
     curve->SetPoints({root->Find("A"), root->Find("B")});
     EXPECT_EQ(curve->GetPoint(1), Vec3(3, 4, 0));
+    // A destroyed control point leaves the curve rather than being read.
+    curve->SetPoints({root->Find("A"), root->Find("B"), root->Find("C")});
+    Destroy(root->Find("B"));
+    Step();
+    EXPECT_EQ(curve->GetPoint(1), Vec3(6, 0, 0));
+    EXPECT_EQ(curve->GetPoint(0.5f), Vec3(3, 0, 0));
+    EXPECT_EQ(curve->TotalLength(), 6);
 }
 
 TEST_F(Curves, EachTimeScaleRequestIsUndoneOnItsOwn) {

@@ -66,13 +66,17 @@ std::vector<Vec3> TransformBezier::Points() const {
 
 Vec3 TransformBezier::GetPoint(float percentage) const {
     _tempPts.clear();
-    for (const auto& node : _points) _tempPts.push_back(node->Position());
+    // A control point whose node is gone drops out of the curve, as it does from Points.
+    for (const auto& node : _points) {
+        if (node) _tempPts.push_back(node->Position());
+    }
     return Reduce(_tempPts, percentage);
 }
 
 float TransformBezier::TotalLength() const {
+    const std::vector<Vec3> places = Points();
     float length = 0;
-    for (size_t i = 1; i < _points.size(); ++i) length += Distance(_points[i - 1]->Position(), _points[i]->Position());
+    for (size_t i = 1; i < places.size(); ++i) length += Distance(places[i - 1], places[i]);
     return length;
 }
 
