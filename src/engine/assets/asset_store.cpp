@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/reflection/reader.h"
 #include "engine/reflection/type.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 // The asset's JSON laid over that of the assets that it extends.
@@ -74,6 +75,7 @@ Asset& AssetStore::ReadInline(const Json& source, const std::type_info& declared
     const Type& type = json.Find("type") ? TypeOfAsset(json) : Type::Of(declared);
     const Json* name = source.Find("name");
     Asset& asset = Create(type, name ? name->AsString() : "");
+    if (SceneObject* origin = reader.Origin()) _readFor.emplace_back(&asset, origin);
     type.Read(AddressOf(asset), json, reader, {"type", "extends", "name"});
     asset.OnLoaded();
     return asset;
@@ -109,7 +111,18 @@ void AssetStore::Remove(Asset& asset) {
 
 void AssetStore::Clear() {
     for (const auto& asset : _owned) asset->Retire();
+    _readFor.clear();
     const auto dying = std::exchange(_owned, {});
+}
+
+void AssetStore::RemoveOrphans() {
+    const auto orphans = std::ranges::partition(_readFor, [](const auto& entry) { return entry.second.Get(); });
+    std::vector<Ref<Asset>> gone;
+    for (auto& [asset, object] : orphans) gone.push_back(asset);
+    _readFor.erase(orphans.begin(), orphans.end());
+    for (const Ref<Asset>& asset : gone) {
+        if (asset) Remove(*asset);
+    }
 }
 
 Ref<SceneObject> AssetStore::FindTemplate(std::string_view path) {

@@ -22,6 +22,9 @@ public:
     Asset& Copy(const Asset& original);
     void Remove(Asset& asset);
     void Clear();
+    // Removes the assets written inline in scene objects that are gone, so that scenes loaded again and again do not
+    // pile up copies of what they hold.
+    void RemoveOrphans();
 
     Ref<SceneObject> FindTemplate(std::string_view path);
 
@@ -32,6 +35,8 @@ private:
     Asset& Keep(std::unique_ptr<Asset> asset, std::string_view path, ByPath& known);
 
     std::vector<std::unique_ptr<Asset>> _owned;
+    // Inline assets read for an object of a scene or template, which go when it does.
+    std::vector<std::pair<Ref<Asset>, Ref<SceneObject>>> _readFor;
     // Data assets share one space of paths; each type with a loader of its own has another.
     std::map<std::type_index, ByPath> _known;
     std::map<std::string, Ref<SceneObject>, std::less<>> _templates;

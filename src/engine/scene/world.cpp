@@ -88,9 +88,11 @@ void World::Activate(std::unique_ptr<SceneObject> scene) {
 void World::Remove(SceneObject& scene) {
     Static<Lifecycle>().Dismantle(scene);
     const auto place = std::ranges::find(_scenes, &scene, &std::unique_ptr<SceneObject>::get);
-    const auto dying = std::move(*place);
+    std::unique_ptr<SceneObject> dying = std::move(*place);
     _scenes.erase(place);
     if (_active == &scene) _active = _scenes.empty() ? nullptr : _scenes.back().get();
+    dying.reset();
+    Static<AssetStore>().RemoveOrphans();
 }
 
 void World::DestroyAll() {

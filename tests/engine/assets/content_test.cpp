@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 #include "engine/reflection/describe.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/scenes.h"
 
 NAMED_ENUM(ESampleKind, plain, fancy = 5, rare);
 
@@ -99,5 +100,48 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndField) {
         ExpectError(fmt::format("{}/{}.json: {}", folder, name, error));
         Resources::Find<Asset>(name);
         Resources::FindTemplate(name);
+    }
+}
+
+// Holds an asset, written inline or by path.
+struct AssetHolder : Component {
+    static void Describe(TypeInfo<AssetHolder>& type);
+
+    Ref<SampleAsset> asset;
+};
+
+REGISTER_TYPE(AssetHolder) { FIELD(asset); }
+
+TEST_F(ContentTest, AnInlineAssetGoesWithTheObjectItWasReadFor) {
+    WriteAsset("data/s/Shared.json", R"({"type": "SampleAsset", "size": 5})");
+    WriteAsset("templates/crate.json", R"({"components": {"AssetHolder": {"asset": {"size": 4}}}})");
+    WriteAsset("scenes/Room.json", R"({"objects": [
+        {"name": "Plain", "components": {"AssetHolder": {"asset": {"size": 2}}}},
+        {"name": "Keeper", "components": {"AssetHolder": {"asset": {"size": 3}}}},
+        {"name": "Named", "components": {"AssetHolder": {"asset": "s/Shared"}}}]})");
+    const auto holderOf = [](std::string_view name) {
+        return FindObject(name)->GetComponent<AssetHolder>()->asset;
+    };
+    const auto crateAsset = [] {
+        return Instantiate(Resources::LoadTemplate("crate"))->GetComponent<AssetHolder>()->asset;
+    };
+    Ref<SampleAsset> plain, kept, shared, crate;
+    for (int load = 0; load < 3; ++load) {
+        Scenes::Load("Room");
+        Step();
+        // Each load of the scene reads its own, and lets go of those the last load read.
+        EXPECT_FALSE(plain);
+        plain = holderOf("Plain");
+        EXPECT_EQ(plain->size, 2);
+        if (load == 0) {
+            kept = holderOf("Keeper");
+            FindObject("Keeper")->KeepAcrossLoads();
+            shared = holderOf("Named");
+            crate = crateAsset();
+        }
+        // What an object kept across loads, a data asset and a template hold stays.
+        EXPECT_TRUE(kept && shared && crate);
+        EXPECT_EQ(crateAsset(), crate);
+        EXPECT_EQ(kept->size + shared->size + crate->size, 12);
     }
 }
