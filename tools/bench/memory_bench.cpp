@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -13,7 +15,7 @@
 
 // Thirty runs in a row in one game, as a player plays them: from the hub to a stage's pregame screen, into the stage,
 // won by the bot, through the end screen and back to the hub, with every frame drawn. Prints the memory resident after
-// each run; the counters give the first, the last and the most.
+// each run, and how much of the heap is in use; the counters give the first, the last and the most.
 namespace {
 
 constexpr int Runs = 30;
@@ -72,7 +74,9 @@ void ThirtyRuns(benchmark::State& state) {
             driver.ForgetFrameCosts();
             resident.push_back(Resident().first);
             most = Resident().second;
-            std::cerr << fmt::format("after run {:2}: {:.0f} MB resident\n", run, resident.back());
+            const double heap = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+            std::cerr << fmt::format("after run {:2}: {:.0f} MB resident, {:.1f} MB of heap in use\n", run,
+                                     resident.back(), heap);
         }
     }
     state.counters["first run MB"] = resident.front();
