@@ -1,5 +1,9 @@
 #include "engine/scene/world.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/asset_store.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/tree_builder.h"
@@ -59,6 +63,11 @@ void World::Replace(const std::string& name) {
     auto scene = BuildScene(name);
     if (!scene) return;
     while (!_scenes.empty()) Remove(*_scenes.back());
+#ifdef __GLIBC__
+    // Hands back to the system the pages that the old scenes freed, lest the holes they leave in the heap add up
+    // from one load to the next.
+    malloc_trim(0);
+#endif
     Activate(std::move(scene));
 }
 
