@@ -172,6 +172,26 @@ TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedAndStopsNeitherPlayingNorQuitting) 
     EXPECT_TRUE(RunUntil(&Application::HasQuit, 0.1f));
 }
 
+// The save is the one of the moment it is asked, and whatever reads the file gets it; a failure is told on the game's
+// thread and its text is read in place of the file.
+TEST_F(SaveFileTest, ASaveIsTakenWhenAskedAndItsFileIsWrittenBeforeAnyoneReadsIt) {
+    const auto keysOnDisk = [] {
+        return SaveFile::FromJson(Files::Read(SavePath()))->GetCurrencyValue(ECurrencyType::KeyCurrency);
+    };
+    const int keys = Save().GetCurrencyValue(ECurrencyType::KeyCurrency);
+    Hub::ReceiveCurrency(ECurrencyType::KeyCurrency, 3);
+    Hub::SaveGame();
+    Hub::ReceiveCurrency(ECurrencyType::KeyCurrency, 4);
+    EXPECT_EQ(keysOnDisk(), keys + 3);
+
+    Files::Delete(SavePath());
+    std::filesystem::create_directories(SavePath() + "/in the way");
+    ExpectError("could not be saved");
+    Hub::SaveGame();
+    ASSERT_TRUE(Hub::LoadFromPrefs());
+    EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::KeyCurrency), keys + 7);
+}
+
 TEST_F(SaveFileTest, QuittingSavesOnceAndThenQuits) {
     int saves = 0;
     const Log::Listener count = [&](LogLevel, const std::string& text) {

@@ -77,6 +77,7 @@ void NotifyAll(F notify) {
 
 Application::Application(AppSettings settings) : _settings(std::move(settings)) {
     if (current) throw std::logic_error("there is an Application already");
+    Files::FinishWrites();
     detail::DestroyStatics();
     FillDefaults(_settings);
     current = this;
@@ -92,6 +93,8 @@ Application::~Application() {
     _tearingDown = true;
     Static<World>().DestroyAll();
     StoredSettings::Save();
+    // Their calls back may still need the statics.
+    Files::FinishWrites();
     detail::DestroyStatics();
     current = nullptr;
 }
@@ -123,6 +126,7 @@ void Application::Step(float seconds) {
     clock.now += clock.delta;
 
     Lifecycle& lifecycle = Static<Lifecycle>();
+    Files::CollectWrites();
     Static<World>().RunRequests();
     FrameHook::Run(Phase::Input);
     FrameHook::Run(Phase::Platform);

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -71,22 +75,115 @@ std::string FolderOf(const std::string& path) {
     const std::string folder = fs::path(path).parent_path();
     return folder.empty() ? "." : folder;
 }
-}  // namespace
 
-bool Files::Exists(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored) && !IsFolder(path);
+void WriteNow(const std::string& path, std::string_view bytes);
+
+// The one thread that does WriteLater's writes, in order. It finishes those asked before the program ends.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isEnding = true;
+        }
+        _changed.notify_all();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void Ask(std::string path, std::string bytes, Files::WriteDone done) {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (!_thread.joinable()) _thread = std::thread([this] { Work(); });
+            _asked.push_back({std::move(path), std::move(bytes), std::move(done), {}});
+        }
+        _changed.notify_all();
+    }
+
+    // Every write asked so far of a file that `concerns` names is on disk, or has failed; all of them when it is empty.
+    void Wait(const std::function<bool(const std::string&)>& concerns = {}) {
+        std::unique_lock lock(_mutex);
+        if (std::this_thread::get_id() == _thread.get_id()) return;
+        _changed.wait(lock, [&] {
+            if (!concerns) return _asked.empty() && !_isWriting;
+            if (_isWriting && concerns(_writing)) return false;
+            return std::ranges::none_of(_asked, [&](const Job& job) { return concerns(job.path); });
+        });
+    }
+
+    // Takes the finished writes, for the asking thread to call back.
+    std::deque<std::pair<Files::WriteDone, std::optional<std::string>>> TakeFinished() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_finished, {});
+    }
+
+    bool IsIdle() {
+        const std::scoped_lock lock(_mutex);
+        return _asked.empty() && !_isWriting && _finished.empty();
+    }
+
+private:
+    struct Job {
+        std::string path, bytes;
+        Files::WriteDone done;
+        std::optional<std::string> error;
+    };
+
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _isEnding || !_asked.empty(); });
+            if (_asked.empty()) return;
+            Job job = std::move(_asked.front());
+            _asked.pop_front();
+            _isWriting = true;
+            _writing = job.path;
+            lock.unlock();
+            try {
+                WriteNow(job.path, job.bytes);
+            } catch (const std::exception& error) {
+                job.error = error.what();
+            }
+            lock.lock();
+            _isWriting = false;
+            if (job.done) _finished.emplace_back(std::move(job.done), std::move(job.error));
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _asked;
+    std::deque<std::pair<Files::WriteDone, std::optional<std::string>>> _finished;
+    std::string _writing;
+    bool _isWriting = false, _isEnding = false;
+    std::thread _thread;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
 }
 
-bool Files::IsFolder(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
+// For a file, or a folder and all below it.
+void WaitForWrites(const std::string& path) {
+    const auto normal = [](const std::string& name) { return fs::path(name).lexically_normal().native(); };
+    std::string file = normal(path);
+    if (file.ends_with('/')) file.pop_back();
+    const std::string folder = file + '/';
+    TheWriter().Wait([&](const std::string& written) {
+        const std::string other = normal(written);
+        return other == file || other.starts_with(folder);
+    });
 }
 
-std::string Files::Read(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+void CreateFoldersNow(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("create the folder", path, error.value());
+}
 
-void Files::Write(const std::string& path, std::string_view bytes) {
-    CreateFolders(FolderOf(path));
+void WriteNow(const std::string& path, std::string_view bytes) {
+    CreateFoldersNow(FolderOf(path));
     const std::string temporary = TemporaryNameFor(path);
     try {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -99,23 +196,62 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     }
     OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
 }
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    WaitForWrites(path);
+    std::error_code ignored;
+    return fs::exists(path, ignored) && !IsFolder(path);
+}
+
+bool Files::IsFolder(const std::string& path) {
+    WaitForWrites(path);
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::string Files::Read(const std::string& path) {
+    WaitForWrites(path);
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Files::Write(const std::string& path, std::string_view bytes) {
+    // After the writes asked before it, so that an older one cannot land on top of this one.
+    WaitForWrites(path);
+    WriteNow(path, bytes);
+}
+
+void Files::WriteLater(const std::string& path, std::string bytes, WriteDone done) {
+    TheWriter().Ask(path, std::move(bytes), std::move(done));
+}
+
+void Files::CollectWrites() {
+    for (auto& [done, error] : TheWriter().TakeFinished()) done(error);
+}
+
+void Files::FinishWrites() {
+    Writer& writer = TheWriter();
+    while (!writer.IsIdle()) {
+        writer.Wait();
+        CollectWrites();
+    }
+}
 
 void Files::Append(const std::string& path, std::string_view bytes) {
+    WaitForWrites(path);
     CreateFolders(FolderOf(path));
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
 void Files::Delete(const std::string& path) {
+    WaitForWrites(path);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-void Files::CreateFolders(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) Fail("create the folder", path, error.value());
-}
+void Files::CreateFolders(const std::string& path) { CreateFoldersNow(path); }
 
 std::string Files::SetAside(const std::string& path) {
+    WaitForWrites(path);
     std::string kept = path + ".damaged";
     for (int number = 2; Exists(kept) || IsFolder(kept); ++number) kept = fmt::format("{}.damaged{}", path, number);
     if (rename(path.c_str(), kept.c_str()) != 0) Fail("set aside", path);
@@ -123,6 +259,7 @@ std::string Files::SetAside(const std::string& path) {
 }
 
 std::vector<std::string> Files::List(const std::string& folder) {
+    WaitForWrites(folder);
     std::vector<std::string> files;
     if (!IsFolder(folder)) return files;
     try {
@@ -137,6 +274,7 @@ std::vector<std::string> Files::List(const std::string& folder) {
 }
 
 int Files::RemoveUnfinishedWrites(const std::string& folder, bool below) {
+    WaitForWrites(folder);
     int removed = 0;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,7 +13,8 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Whole files. Every failure throws a FileError.
+// Whole files. Every failure throws a FileError. Each of these first waits for the writes asked of WriteLater, so that
+// nothing reads, lists or replaces a file that is still being written.
 namespace Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
@@ -19,6 +22,15 @@ std::string Read(const std::string& path);
 // Writes a temporary file, flushes it to disk and renames it, so that `path` is always the old file or the new one.
 // Missing folders are made.
 void Write(const std::string& path, std::string_view bytes);
+// Called with nothing when the write succeeded, else with what failed.
+using WriteDone = std::function<void(const std::optional<std::string>& error)>;
+// The same write, done on a thread of its own so that the caller does not wait for the disk. Writes are done one
+// after another in the order asked. `done` is called back on the asking thread, from CollectWrites or FinishWrites.
+void WriteLater(const std::string& path, std::string bytes, WriteDone done = {});
+// Calls back the writes that have finished, without waiting for the others.
+void CollectWrites();
+// Waits for every write asked, calling each back, and for those that the calls back ask in turn.
+void FinishWrites();
 void Append(const std::string& path, std::string_view bytes);
 // A missing file is no failure.
 void Delete(const std::string& path);

@@ -72,5 +72,7 @@ void StoredSettings::DeleteAll() {
 void StoredSettings::Save() {
     Store* store = StaticIfMade<Store>();
     if (!store || !std::exchange(store->hasChanged, false)) return;
-    Guarded({}, [store] { Files::Write(store->path, store->values.Dump(true)); });
+    Files::WriteLater(store->path, store->values.Dump(true), [](const auto& error) {
+        if (error) Log::Error("The settings could not be saved: {}", *error);
+    });
 }

@@ -82,6 +82,8 @@ void GlobalStatsManager::ResetProfile() {
 bool GlobalStatsManager::LoadFromPrefs() {
     State& hub = Hub();
     const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    // A write still under way may yet fail, and leave its text to be read in place of the file.
+    Files::FinishWrites();
     const auto unwritten = hub.unwrittenSaves.find(path);
     hub.playerSave = nullptr;
     std::shared_ptr<PlayerSave> save;
@@ -140,35 +142,50 @@ void GlobalStatsManager::ExecuteSaveInitializer() {
 
 IEventRegister<>& GlobalStatsManager::OnSaveInstalled() { return Hub().onSaveInstalled; }
 
-void GlobalStatsManager::SaveGame() { SaveLocalGame(); }
+void GlobalStatsManager::SaveGame() { Hub().Save(); }
 
 std::string GlobalStatsManager::SaveLocalGame() {
-    State& hub = Hub();
-    Log::Info("[GlobalStatsManager] SaveLocalGame called");
-    if (!hub.playerSave || KvxHandler::IsReplacingSave()) return {};
-
-    hub.playerSave->UpdateLastUse();
-    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
-    const std::string text = SaveFile::ToJson(*hub.playerSave, true);
-    const bool isWritten = hub.WriteSave(path, text);
-    if (const auto cloud = CloudSave::Instance())
-        cloud->SaveSlot(hub.playerSave, Bind(KvxHandler::Instance(), &KvxHandler::ShowCloudSaveConflict));
-    return isWritten ? text : std::string();
+    const auto asked = Hub().Save();
+    Files::FinishWrites();
+    if (!asked || Hub().unwrittenSaves.contains(asked->first)) return {};
+    return asked->second;
 }
 
-bool GlobalStatsManager::State::WriteSave(const std::string& path, const std::string& text) {
+std::optional<std::pair<std::string, std::string>> GlobalStatsManager::State::Save() {
+    Log::Info("[GlobalStatsManager] SaveLocalGame called");
+    if (!playerSave || KvxHandler::IsReplacingSave()) return std::nullopt;
+
+    playerSave->UpdateLastUse();
+    std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    // Made here, so that it is the save as it is now; only the disk's part is left to the writing thread.
+    std::string text = SaveFile::ToJson(*playerSave, true);
+    WriteSave(path, text);
+    if (const auto cloud = CloudSave::Instance())
+        cloud->SaveSlot(playerSave, Bind(KvxHandler::Instance(), &KvxHandler::ShowCloudSaveConflict));
+    return std::pair{std::move(path), std::move(text)};
+}
+
+void GlobalStatsManager::State::WriteSave(const std::string& path, const std::string& text) {
     try {
         SetAsideIfUnreadable(path);
-        FileAdapter::SaveHasUTF8(path, text);
+        FileAdapter::SaveHasUTF8Later(path, text, [path, text](const std::optional<std::string>& error) {
+            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, text, error);
+        });
     } catch (const std::exception& error) {
-        Log::Error("The game could not be saved: {}", error.what());
+        OnSaveWritten(path, text, error.what());
+    }
+}
+
+void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std::string& text,
+                                              const std::optional<std::string>& error) {
+    if (error) {
+        Log::Error("The game could not be saved: {}", *error);
         unwrittenSaves[path] = text;
-        return false;
+        return;
     }
     unwrittenSaves.erase(path);
     StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveSaveKey, 1);
     StoredSettings::Save();
-    return true;
 }
 
 bool GlobalStatsManager::HaveDeclinedBundle() {

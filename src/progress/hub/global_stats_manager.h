@@ -67,9 +67,11 @@ public:
     // Raised at the end of ExecuteSaveInitializer: a save has come into use, at sign-in or in place of another.
     static IEventRegister<>& OnSaveInstalled();
 
-    // Writes the file and the cloud slot. A failure is logged as an error and leaves the previous file whole.
+    // Writes the file and the cloud slot. The save is taken at once; the file is written on a thread of its own, so
+    // the frame does not wait for the disk, and whatever reads the file waits for it. A failure is logged as an error
+    // on the game's thread and leaves the previous file whole.
     static void SaveGame();
-    // The same, giving the JSON text; empty when nothing was written.
+    // The same, waiting for the file, and giving the JSON text; empty when nothing was written.
     static std::string SaveLocalGame();
 
     static bool HaveDeclinedBundle();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/ref.h"
@@ -27,8 +29,13 @@ struct GlobalStatsManager::State {
     void Initialize();
     // Selects a stage made for one patrol or dungeon, and lets the one before it go.
     void SelectBuiltStage(Ref<StageData> stage);
-    // Logs a failure and answers false.
-    bool WriteSave(const std::string& path, const std::string& text);
+    // Writes the file and the cloud slot, as SaveGame does, and gives the file's path and the text asked of it;
+    // nothing when there is nothing to save.
+    std::optional<std::pair<std::string, std::string>> Save();
+    // Asks the file to be written; OnSaveWritten hears how it went, on the game's thread.
+    void WriteSave(const std::string& path, const std::string& text);
+    // Logs a failure, and keeps the text to be read in place of the file.
+    void OnSaveWritten(const std::string& path, const std::string& text, const std::optional<std::string>& error);
     // Throws when the file has to be renamed and cannot be.
     void SetAsideIfUnreadable(const std::string& path);
 

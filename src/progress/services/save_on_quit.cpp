@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/reflection/describe.h"
+#include "engine/system/files.h"
 #include "platform/cloud/cloud_save.h"
 #include "progress/hub/global_stats_manager.h"
 
@@ -24,6 +25,8 @@ bool SaveOnQuit::MayQuit() {
 Routine SaveOnQuit::DelayedQuit() {
     // Whatever becomes of the save, the player must be able to leave.
     Guarded(Id(), &GlobalStatsManager::SaveGame);
+    // The file is on disk, or its failure told, before the game may end.
+    Files::FinishWrites();
     co_await NextFrame();
     if (const auto cloud = CloudSave::Instance()) co_await cloud->FinishWrites();
     _isQuitting = true;

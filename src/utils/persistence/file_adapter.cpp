@@ -21,6 +21,12 @@ std::string_view AsText(std::span<const uint8_t> bytes) {
 
 std::string ReadOrEmpty(const std::string& path) { return Exists(path) ? Files::Read(Native(path)) : ""; }
 
+std::string FolderOf(const std::string& filePath) {
+    const size_t separator = filePath.find_last_of("/\\");
+    if (separator == 0 || separator == filePath.npos) throw std::invalid_argument("No folder in the path " + filePath);
+    return filePath.substr(0, separator);
+}
+
 std::string GenerateDebugPath() { return std::string(DEBUG_PATH) + DateTime::Now().ToString("yyyy_MM_dd_HH_mm_ss_fff_tt "); }
 
 }  // namespace
@@ -43,11 +49,12 @@ void SaveHasUTF8(const std::string& path, std::string_view text) {
     Files::Write(Native(path), text);
 }
 
-void RequestFilePath(const std::string& filePath) {
-    const size_t separator = filePath.find_last_of("/\\");
-    if (separator == 0 || separator == filePath.npos) throw std::invalid_argument("No folder in the path " + filePath);
-    RequestDirectory(filePath.substr(0, separator));
+void SaveHasUTF8Later(const std::string& path, std::string text, Files::WriteDone done) {
+    FolderOf(path);
+    Files::WriteLater(Native(path), std::move(text), std::move(done));
 }
+
+void RequestFilePath(const std::string& filePath) { RequestDirectory(FolderOf(filePath)); }
 
 void RequestDirectory(const std::string& path) { Files::CreateFolders(Native(path)); }
 

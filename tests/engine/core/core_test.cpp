@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/core/message_router.h"
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
@@ -157,6 +159,27 @@ TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_THROW(Files::Write(Home() + "/folder/taken", "new"), FileError);
     EXPECT_THROW(Files::Read(Home() + "/folder/missing"), FileError);
     EXPECT_THAT(Files::List(Home() + "/folder"), testing::ElementsAre("taken/file"));
+}
+
+TEST_F(CoreTest, WritesLeftToTheWriterLandInOrderAndAreToldOnTheAskingThread) {
+    const std::string file = Home() + "/later/file";
+    const auto asking = std::this_thread::get_id();
+    Files::Write(Home() + "/later/taken/file", "");
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string name) {
+        return [&, name](const std::optional<std::string>& error) {
+            EXPECT_EQ(std::this_thread::get_id(), asking);
+            heard.push_back(name + (error ? " failed" : " written"));
+        };
+    };
+    for (int i = 0; i < 50; ++i) Files::WriteLater(file, std::to_string(i));
+    Files::WriteLater(file, "last", hear("last"));
+    Files::WriteLater(Home() + "/later/taken", "new", hear("taken"));
+    EXPECT_EQ(Files::Read(file), "last");
+    EXPECT_THAT(Files::List(Home() + "/later"), testing::ElementsAre("file", "taken/file"));
+    EXPECT_THAT(heard, testing::IsEmpty()) << "told only when the game asks";
+    Files::FinishWrites();
+    EXPECT_THAT(heard, testing::ElementsAre("last written", "taken failed"));
 }
 
 // What a kill in the middle of a write leaves goes at the next start, and nothing else: not another program's file,
