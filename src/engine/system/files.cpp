@@ -298,6 +298,8 @@ TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "velmars-
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    // Not from under a write that is still under way.
+    WaitForWrites(_path);
     std::error_code ignored;
     fs::remove_all(_path, ignored);
 }
