@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "bench/game_settings.h"
 #include "drive/driver.h"
 #include "engine/core/application.h"
 #include "engine/system/files.h"
@@ -15,14 +16,7 @@
 namespace {
 
 AppSettings Settings(const TemporaryFolder& home) {
-    AppSettings settings;
-    settings.home = home.Path();
-    settings.headless = true;
-    settings.echoLog = false;
-    settings.seed = 1;
-    settings.startTicks = 639'032'040'000'000'000;
-    settings.deviceName = "Bench";
-    settings.locale = "en-US";
+    AppSettings settings = GameSettings(home);
     settings.windowSize = {1280, 720};
     return settings;
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "bench/game_settings.h"
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/damage_info.h"
 #include "combat/damage/stats_controller.h"
@@ -29,21 +30,9 @@ namespace {
 constexpr float FrameTime = 1.f / 60;
 constexpr int EnemyCount = 100;
 
-AppSettings Settings(const TemporaryFolder& home) {
-    AppSettings settings;
-    settings.home = home.Path();
-    settings.headless = true;
-    settings.echoLog = false;
-    settings.seed = 1;
-    settings.startTicks = 639'032'040'000'000'000;
-    settings.deviceName = "Bench";
-    settings.locale = "en-US";
-    return settings;
-}
-
 class Fight {
 public:
-    explicit Fight(int64_t shots) : _game(Settings(_home)), _driver(_game), _missing(shots) {
+    explicit Fight(int64_t shots) : _game(GameSettings(_home)), _driver(_game), _missing(shots) {
         _driver.RunScript("start stage 1\nuntil scene Gameplay within 30\nwait 1", "fight");
         const auto player = GameplaySceneInitializer::Instance()->PlayerData();
         player->Stats()->Invulnerable.Block("bench");
@@ -154,7 +143,7 @@ void FirstRun(benchmark::State& state) {
     double loading = 0;
     for (auto _ : state) {
         const TemporaryFolder home;
-        Application game(Settings(home));
+        Application game(GameSettings(home));
         Driver driver(game);
         driver.RunScript("start stage 0", "first run");
         const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "bench/game_settings.h"
 #include "drive/driver.h"
 #include "engine/core/application.h"
 #include "engine/system/files.h"
@@ -19,18 +20,6 @@
 namespace {
 
 constexpr int Runs = 30;
-
-AppSettings Settings(const TemporaryFolder& home) {
-    AppSettings settings;
-    settings.home = home.Path();
-    settings.headless = true;
-    settings.echoLog = false;
-    settings.seed = 1;
-    settings.startTicks = 639'032'040'000'000'000;
-    settings.deviceName = "Bench";
-    settings.locale = "en-US";
-    return settings;
-}
 
 // Of this process, in megabytes: now, and at its most.
 std::pair<double, double> Resident() {
@@ -61,7 +50,7 @@ void ThirtyRuns(benchmark::State& state) {
     double most = 0;
     for (auto _ : state) {
         const TemporaryFolder home;
-        Application game(Settings(home));
+        Application game(GameSettings(home));
         Driver driver(game);
         driver.DrawFrames();
         driver.RunScript("save tests/saves/spare_rifle.qgv\ninclude tests/play/steps/to_hub.play", "runs");
