@@ -201,7 +201,7 @@ void WriteNow(const std::string& path, std::string_view bytes) {
 bool Files::Exists(const std::string& path) {
     WaitForWrites(path);
     std::error_code ignored;
-    return fs::exists(path, ignored) && !IsFolder(path);
+    return fs::exists(path, ignored) && !fs::is_directory(path, ignored);
 }
 
 bool Files::IsFolder(const std::string& path) {
@@ -261,7 +261,8 @@ std::string Files::SetAside(const std::string& path) {
 std::vector<std::string> Files::List(const std::string& folder) {
     WaitForWrites(folder);
     std::vector<std::string> files;
-    if (!IsFolder(folder)) return files;
+    std::error_code ignored;
+    if (!fs::is_directory(folder, ignored)) return files;
     try {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
