@@ -13,6 +13,17 @@ REGISTER_TYPE(ParticleEffectController) {
     METHOD(StopEffect);
 }
 
+void ParticleEffectController::OnCreate() {
+    for (const auto& listed : _particleSystems) {
+        if (!listed) continue;
+        for (const auto& system : listed->Owner().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
+            if (std::ranges::find(_family, system) == _family.end()) _family.push_back(system);
+        }
+    }
+    if (_family.empty()) Log::Error("The effect {} has no particle system to end it", Owner().Name());
+    for (const auto& system : _family) system->onEnded.AddListener(Bind(this, [this] { FinishWhenAllEnded(); }));
+}
+
 void ParticleEffectController::OnStart() {
     if (_playSoundOnStart) StringSoundExtension::Play(_soundEffect, Ref<SceneObject>(Owner()));
 }
@@ -35,7 +46,9 @@ void ParticleEffectController::StopEffect() {
     FinishEffect();
 }
 
-void ParticleEffectController::FixedUpdate() {
-    const auto isAlive = [](const Ref<ParticleSystem>& particles) { return particles && particles->IsAlive(); };
-    if (std::ranges::none_of(_particleSystems, isAlive)) FinishEffect();
+void ParticleEffectController::FinishWhenAllEnded() {
+    const auto isAlive = [](const Ref<ParticleSystem>& system) {
+        return system && (system->IsEmitting() || system->ParticleCount() > 0);
+    };
+    if (IsActiveAndEnabled() && std::ranges::none_of(_family, isAlive)) FinishEffect();
 }

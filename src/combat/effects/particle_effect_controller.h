@@ -7,7 +7,8 @@
 
 class ParticleSystem;
 
-// An effect made of particles. It is over when the last of them is gone.
+// An effect made of particles. It is over when the last of them is gone: its systems say when each has ended, so a
+// crowd of effects costs nothing between their particles' steps.
 class ParticleEffectController : public EffectControllerBase {
 public:
     static void Describe(TypeInfo<ParticleEffectController>& type);
@@ -17,10 +18,13 @@ public:
     void StopEffect();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void FixedUpdate() override;
+    void FinishWhenAllEnded();
 
     SoundPath _soundEffect;
     bool _playSoundOnStart = true;  // For one that is spawned rather than played.
     std::vector<Ref<ParticleSystem>> _particleSystems;
+    // Those listed, with the systems under them.
+    std::vector<Ref<ParticleSystem>> _family;
 };

@@ -125,6 +125,7 @@ void ParticleSystem::SetCustomSpace(Ref<SceneObject> space) {
 }
 
 void ParticleSystem::OnEnable() {
+    _endIsDue = true;
     if (_playOnEnable) Begin();
 }
 
@@ -137,6 +138,7 @@ void ParticleSystem::Begin() {
     // One that cannot run would never end, and keep its whole family alive.
     if (_isEmitting || !Owner().IsActive() || !IsEnabled()) return;
     _isEmitting = true;
+    _endIsDue = true;
     // Room for as many as may ever live, taken once: a pooled effect that plays again allocates nothing.
     _particles.reserve(std::max(_maxParticles, 0));
     _owed = 0;
@@ -149,6 +151,10 @@ void ParticleSystem::LateUpdate() {
     for (Particle& particle : _particles) particle.age += seconds;
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (_isEmitting) Emit(seconds);
+    if (_endIsDue && !_isEmitting && _particles.empty()) {
+        _endIsDue = false;
+        onEnded.Invoke();
+    }
 }
 
 void ParticleSystem::Emit(float seconds) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/named_enum.h"
+#include "engine/core/wired_event.h"
 #include "engine/graphics/renderer.h"
 
 class Sprite;
@@ -46,6 +47,10 @@ public:
 
     Rect WorldBounds() const override;
     void Draw(SpriteBatch& batch) override;
+
+    // Raised once each time it is enabled or played, in the first frame that it has neither particles nor emission;
+    // so also in its first frame when it never began. Its family's systems raise their own.
+    WiredEvent<> onEnded;
 
 private:
     // How it was born. The rest follows from its age, so a frame that is not drawn only has to count time.
@@ -101,6 +106,7 @@ private:
     Ref<SceneObject> _customSpace;
     std::vector<Particle> _particles;
     bool _isEmitting = false;
+    bool _endIsDue = false;
     bool _burstIsDue = false;
     float _time = 0;
     float _owed = 0;  // The fraction of a particle carried to the next frame.
