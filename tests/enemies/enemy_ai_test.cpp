@@ -174,7 +174,7 @@ TEST_F(EnemyAiTest, ADecoyDrawsFireAndLeavesShotsSlowed) {
     system->Retarget(Build(R"({"position": [8, 0]})"));
     const auto stump = SpawnAwake("Stump", {4, 0});
     TimeUntil([] { return static_cast<bool>(FindComponent<ProjectileDefault>()); });
-    const Vec2 velocity = FindComponent<ProjectileDefault>()->GetComponent<Rigidbody>()->Velocity();
+    const Vec2 velocity = FindComponent<ProjectileDefault>()->Velocity();
     EXPECT_NEAR(velocity.x, 5.5f / 2, 0.05f);
 
     system->SetPlayer(player->Owner());

@@ -4,12 +4,12 @@
 #include "combat/damage/damage_info.h"
 #include "combat/damage/hit_collider.h"
 #include "combat/damage/stats_controller.h"
+#include "combat/projectiles/projectiles_manager.h"
 #include "engine/core/time.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/reflection/describe.h"
 #include "run/level/gameplay_scene_initializer.h"
 
@@ -28,13 +28,14 @@ REGISTER_TYPE(ProjectileDefault) {
     BASE(ProjectileBase);
     FIELD(_speed);
     FIELD(_radius);
-    FIELD(_rigidbody);
 }
 
 void ProjectileDefault::OnCreate() {
     _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
     _particleSystem = GetComponentInChildren<ParticleSystem>();
 }
+
+void ProjectileDefault::OnDisable() { LeaveFlights(); }
 
 void ProjectileDefault::StartBehaviour(std::shared_ptr<DamageInfo> damageInfo, Vec2 origin, Vec2 direction,
                                        const ProjectileModifiers* projectileModifiers, bool isPlayer) {
@@ -43,14 +44,31 @@ void ProjectileDefault::StartBehaviour(std::shared_ptr<DamageInfo> damageInfo, V
     _lastHit = {};
     _lastFrameHitCount = 0;
     CancelFade();
+
+    LeaveFlights();
+    _flights = ProjectilesManager::Instance();
+    if (!_flights) throw std::logic_error("a bullet flies only in a scene with projectiles");
+    _flightPlace = _flights->Flights().Join(*this);
+    ShotFlights::Flight& flight = Flight();
+    flight.radius = _radius;
+    flight.reachSquared = _maxDistance * _maxDistance;
+    flight.mask = _possibleHits;
     FlyFrom(origin);
     if (_modifiers.IsBouncingShot()) BounceOffWallBehindMuzzle();
 }
 
 void ProjectileDefault::StopBehaviour() {
-    _rigidbody->SetVelocity({});
     CancelFade();
+    LeaveFlights();
     ProjectileBase::StopBehaviour();
+}
+
+ShotFlights::Flight& ProjectileDefault::Flight() const { return _flights->Flights().At(_flightPlace); }
+
+void ProjectileDefault::LeaveFlights() {
+    if (_flightPlace >= 0 && _flights) _flights->Flights().Leave(_flightPlace);
+    _flightPlace = -1;
+    _flights = {};
 }
 
 // A gun pressed against a wall has its muzzle inside it, where the bullet would spend all its bounces.
@@ -58,54 +76,35 @@ void ProjectileDefault::BounceOffWallBehindMuzzle() {
     const auto level = GameplaySceneInitializer::Instance();
     if (!level || !level->Player()) return;
     const Vec2 chest = level->Player()->Position2D() + Vec2(0, ChestHeight);
-    _delta = _startPosition - chest;
-    if (Length(_delta) > MuzzleReach) return;
+    const Vec2 toMuzzle = Flight().start - chest;
+    if (Length(toMuzzle) > MuzzleReach) return;
 
     std::array<CastHit, MaxHits> hits;
-    const int count = Physics::RayCast(chest, _delta, Length(_delta), _possibleHits, hits);
+    const int count = Physics::RayCast(chest, toMuzzle, Length(toMuzzle), _possibleHits, hits);
     for (const CastHit& hit : std::span(hits).first(count)) {
-        if (!CollisionSystem::Instance()->GetHitCollider(hit.collider)) return HitWall(hit);
+        if (!CollisionSystem::Instance()->GetHitCollider(hit.collider)) return HitWall(hit, toMuzzle);
     }
 }
 
-void ProjectileDefault::Update() {
-    if (!_started) return;
-    Sweep();
-    if (!_started) return;
-
-    if (_fading) {
-        UpdateFade();
-    } else if (SqrLength(_lastPosition - _startPosition) >= _maxDistance * _maxDistance) {
-        FadeOutProjectile();
-    }
-}
-
-void ProjectileDefault::Sweep() {
-    const Vec2 from = std::exchange(_lastPosition, Owner().Position2D());
-    _delta = _lastPosition - from;
-
-    std::array<CastHit, MaxHits> buffer;
-    const int count = Physics::CircleCast(from, _radius, _delta, Length(_delta), _possibleHits, buffer);
-    const auto hits = std::span<const CastHit>(buffer).first(count);
-    if (count > 0) Resolve(hits, from);
-
-    _lastFrameHitCount = count;
+void ProjectileDefault::Meet(std::span<const CastHit> hits, Vec2 from, Vec2 step) {
+    if (!hits.empty()) Resolve(hits, from, step);
+    _lastFrameHitCount = static_cast<int>(hits.size());
     std::ranges::transform(hits, _lastFrameHits.begin(), [](const CastHit& hit) { return hit.collider.Id(); });
 }
 
-void ProjectileDefault::Resolve(std::span<const CastHit> hits, Vec2 from) {
+void ProjectileDefault::Resolve(std::span<const CastHit> hits, Vec2 from, Vec2 step) {
     const auto collisions = CollisionSystem::Instance();
     // At most one target is hurt in a frame, but a wall behind it still counts.
     bool doneWithTargets = false;
     for (const CastHit& hit : hits) {
         const auto hurtbox = collisions->GetHitCollider(hit.collider);
-        if (!hurtbox) return HitWall(hit);
+        if (!hurtbox) return HitWall(hit, step);
         if (doneWithTargets) continue;
 
         if (_lastHit == &hurtbox->Owner()) {
             doneWithTargets = true;
         } else if (hurtbox->Stats()->Invulnerable.Free()) {
-            if (!HitTarget(*hurtbox, hit, from)) return;
+            if (!HitTarget(*hurtbox, hit, from, step)) return;
             doneWithTargets = true;
         } else {
             PassThrough(*hurtbox, hit);
@@ -115,7 +114,7 @@ void ProjectileDefault::Resolve(std::span<const CastHit> hits, Vec2 from) {
     if (hits.size() < MaxHits) return;
     // A crowd has filled the list, and may hide a wall.
     const LayerMask walls{_possibleHits.bits & LayerMask::Of({"ProjectileBlockers"}).bits};
-    if (const CastHit wall = Physics::CircleCast(from, _radius, _delta, Length(_delta), walls)) HitWall(wall);
+    if (const CastHit wall = Physics::CircleCast(from, _radius, step, Length(step), walls)) HitWall(wall, step);
 }
 
 void ProjectileDefault::PassThrough(HitCollider& hurtbox, const CastHit& hit) const {
@@ -124,14 +123,15 @@ void ProjectileDefault::PassThrough(HitCollider& hurtbox, const CastHit& hit) co
         hurtbox.PlayDodgeEffect();
 }
 
-bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2 from) {
+bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2 from, Vec2 step) {
     _lastHit = hurtbox.Owner();
     hurtbox.Stats()->TakeDamage(*_damageInfo, hit.point, Normalized(_direction));
     PlayHitEffect(hit.point);
+    if (_flightPlace < 0) return false;
 
-    if (_modifiers.IsRicochetShot() && Ricochet(from + Normalized(_delta) * hit.distance)) return false;
+    if (_modifiers.IsRicochetShot() && Ricochet(from + Normalized(step) * hit.distance)) return false;
     if (_modifiers.IsPiercingShot()) {
-        _startPosition = _lastPosition;
+        Flight().start = Flight().position;
         ApplyDamageBonus(true, _modifiers.PiercingShotDamageDecay());
         return true;
     }
@@ -139,17 +139,18 @@ bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2
     return false;
 }
 
-void ProjectileDefault::HitWall(const CastHit& hit) {
+void ProjectileDefault::HitWall(const CastHit& hit, Vec2 step) {
     PlayHitEffect(hit.point);
+    if (_flightPlace < 0) return;
     if (_modifiers.IsBouncingShot() && _currentBounces <= _modifiers.MaxBounces()) {
-        Bounce(hit);
+        Bounce(hit, step);
     } else {
         StopBehaviour();
     }
 }
 
-void ProjectileDefault::Bounce(const CastHit& hit) {
-    Vec2 setBack = -Normalized(_delta) * _radius * BounceSetBack;
+void ProjectileDefault::Bounce(const CastHit& hit, Vec2 step) {
+    Vec2 setBack = -Normalized(step) * _radius * BounceSetBack;
     // At a glancing angle that alone leaves the circle in the wall.
     setBack += hit.normal * std::max(0.f, _radius * BounceClearance - Dot(setBack, hit.normal));
 
@@ -169,19 +170,21 @@ bool ProjectileDefault::Ricochet(Vec2 from) {
 void ProjectileDefault::FlyFrom(Vec2 position) {
     Owner().SetPosition(position);
     Owner().SetEulerAngles({0, 0, AngleOf(_direction)});
-    _startPosition = _lastPosition = position;
+    ShotFlights::Flight& flight = Flight();
+    flight.start = flight.position = position;
     ApplyVelocity();
 }
 
 void ProjectileDefault::ApplyVelocity() {
+    ShotFlights::Flight& flight = Flight();
     const float boost = _damageInfo->Enhanced() ? EnhancedSpeedFactor : 1;
     // A fading bullet loses half its speed with every physics step.
-    const float braking = _fading ? std::exp2(-1 - _fadeTime / Time::PhysicsDelta) : 1;
-    _rigidbody->SetVelocity(Normalized(_direction) * _finalSpeed * boost * braking);
+    const float braking = flight.fading ? std::exp2(-1 - _fadeTime / Time::PhysicsDelta) : 1;
+    flight.velocity = Normalized(_direction) * _finalSpeed * boost * braking;
 }
 
 void ProjectileDefault::FadeOutProjectile() {
-    _fading = true;
+    Flight().fading = _faded = true;
     _fadeTime = 0;
     if (_particleSystem) _particleSystem->Stop();
     ApplyVelocity();
@@ -195,7 +198,7 @@ void ProjectileDefault::UpdateFade() {
 }
 
 void ProjectileDefault::CancelFade() {
-    if (std::exchange(_fading, false)) SetAlpha(1);
+    if (std::exchange(_faded, false)) SetAlpha(1);
 }
 
 void ProjectileDefault::SetAlpha(float alpha) {

@@ -1,6 +1,7 @@
 #include "combat/projectiles/projectiles_manager.h"
 
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/reflection/describe.h"
 
 namespace {
@@ -19,6 +20,8 @@ void ProjectilesManager::OnCreate() {
     if (Instance()) return Destroy(Owner());
     Static<Current>().manager = this;
 }
+
+void ProjectilesManager::Update() { _flights.Step(Time::Delta()); }
 
 Ref<ProjectileBase> ProjectilesManager::Spawn(Ref<SceneObject> projectileTemplate) {
     const auto projectile = GetProjectile(projectileTemplate);

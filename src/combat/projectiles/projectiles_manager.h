@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "combat/projectiles/projectile_base.h"
+#include "combat/projectiles/shot_flights.h"
 #include "progress/helpers/object_pool.h"
 
 // Keeps a pool of projectiles for each template, so that shooting makes no new objects. A fighting scene has one, on an
@@ -23,9 +24,14 @@ public:
     Ref<ProjectileBase> GetProjectile(Ref<SceneObject> projectileTemplate);
     void ReleaseProjectile(Ref<SceneObject> projectileTemplate, Ref<ProjectileBase> projectile);
 
+    // The ordinary bullets in flight, moved here once a frame.
+    ShotFlights& Flights() { return _flights; }
+
 private:
     void OnCreate() override;
+    void Update() override;
     Ref<ProjectileBase> GenerateNewProjectile(Ref<SceneObject> projectileTemplate);
 
     std::unordered_map<Ref<SceneObject>, ObjectPool<Ref<ProjectileBase>>> _projectilePools;
+    ShotFlights _flights;
 };

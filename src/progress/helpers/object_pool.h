@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +29,9 @@ public:
 
     // The one handed out last.
     T GetObjectInUse() {
-        if (!_inUse.empty()) return _inUse.rbegin()->second;
+        for (; !_turns.empty(); _turns.pop_back()) {
+            if (IsCurrent(_turns.back())) return _turns.back().second;
+        }
         Log::Warning("No Object In Use");
         return TakeFirstAvailable();
     }
@@ -47,7 +48,6 @@ public:
             Log::Info("Failed to remove an element from the _inUse list!");
             return;
         }
-        _inUse.erase(found->second);
         _handedOut.erase(found);
     }
 
@@ -59,20 +59,26 @@ private:
         T taken = _available.at(0);
         _available.pop_front();
         // Handed out twice without a release, it counts as handed out last.
-        if (const auto again = _handedOut.find(taken); again != _handedOut.end()) {
-            _inUse.erase(again->second);
-            _handedOut.erase(again);
-        }
         const uint64_t turn = ++_lastTurn;
-        _inUse.emplace(turn, taken);
-        _handedOut.emplace(taken, turn);
+        _handedOut.insert_or_assign(taken, turn);
+        if (_turns.size() > 2 * _handedOut.size() + 16) {
+            std::erase_if(_turns, [&](const Turn& old) { return !IsCurrent(old); });
+        }
+        _turns.emplace_back(turn, taken);
         return taken;
     }
 
+    using Turn = std::pair<uint64_t, T>;
+    bool IsCurrent(const Turn& turn) const {
+        const auto found = _handedOut.find(turn.second);
+        return found != _handedOut.end() && found->second == turn.first;
+    }
+
     std::deque<T> _available;
-    // By the turn in which they were handed out, and the way back from each, so that a release costs no search.
-    std::map<uint64_t, T> _inUse;
+    // The turn in which each object in use was handed out, so that a release costs no search; and the turns in their
+    // order, of which those released or handed out again since are dropped as they are met.
     std::unordered_map<T, uint64_t> _handedOut;
+    std::vector<Turn> _turns;
     uint64_t _lastTurn = 0;
     Callback<T()> _poolExpansionFunction;
     int _expansionFactor;

@@ -1,0 +1,53 @@
+#include "combat/projectiles/shot_flights.h"
+
+#include "combat/projectiles/projectile_default.h"
+#include "engine/physics/physics.h"
+
+int ShotFlights::Join(ProjectileDefault& shot) {
+    _flights.push_back({.shot = &shot, .object = &shot.Owner()});
+    return static_cast<int>(_flights.size() - 1);
+}
+
+void ShotFlights::Step(float seconds) {
+    // The objects further on are asked for ahead of time: they lie all over the heap.
+    constexpr size_t Ahead = 8;
+    size_t kept = 0;
+    for (size_t place = 0; place < _flights.size(); ++place) {
+        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].object);
+        if (_flights[place].shot) Fly(place, seconds);
+        // The walk closes up the places of those that have left, as it goes.
+        Flight& flight = _flights[place];
+        if (!flight.shot) continue;
+        if (kept != place) {
+            _flights[kept] = flight;
+            flight.shot = nullptr;
+            _flights[kept].shot->_flightPlace = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    _flights.resize(kept);
+}
+
+void ShotFlights::Fly(size_t place, float seconds) {
+    Flight& flight = _flights[place];
+    const Vec2 from = flight.position;
+    const Vec2 step = flight.velocity * seconds;
+    flight.position += step;
+    flight.object->Translate(ToVec3(step));
+
+    std::array<CastHit, ProjectileDefault::MaxHits> hits;
+    const int count = Physics::CircleCast(from, flight.radius, step, Length(step), flight.mask, hits);
+    if (count > 0 || flight.touching) {
+        flight.touching = count > 0;
+        // This may stop the bullet, send it elsewhere, or launch others.
+        flight.shot->Meet(std::span<const CastHit>(hits).first(count), from, step);
+    }
+
+    const Flight& after = _flights[place];
+    if (!after.shot) return;
+    if (after.fading) {
+        after.shot->UpdateFade();
+    } else if (SqrLength(after.position - after.start) >= after.reachSquared) {
+        after.shot->FadeOutProjectile();
+    }
+}
