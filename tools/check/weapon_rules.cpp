@@ -76,10 +76,11 @@ const CheckRule firing("weapons can fire", [](const Content&) {
 
 const CheckRule projectiles("projectiles", [](const Content& content) {
     content.ForEach<ProjectileDefault>([](const std::string& file, const ProjectileDefault& bullet) {
-        if (!bullet.GetComponent<Rigidbody>() ||
-            !bullet.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-            Log::Error("{}: a bullet needs a Rigidbody and a SpriteRenderer", file);
+        if (!bullet.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+            Log::Error("{}: a bullet needs a SpriteRenderer", file);
         }
+        // Its flight moves it; a body would be walked by the physics for nothing.
+        if (bullet.GetComponent<Rigidbody>()) Log::Error("{}: a bullet flies without a Rigidbody", file);
         if (bullet.CanHurt("Player") && !bullet.GetComponent<Collider>()) {
             Log::Error("{}: an enemy's bullet needs a collider, by which evasions find it", file);
         }
