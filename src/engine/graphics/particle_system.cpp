@@ -107,6 +107,16 @@ bool ParticleSystem::IsAlive() const {
     return alive;
 }
 
+int ParticleSystem::MostAlive() const {
+    // A trail's count follows how far it moves.
+    if (_ratePerUnit > 0) return std::max(_maxParticles, 0);
+    const float life = std::max(_life.max, _life.min);
+    const float bursts = _burst <= 0 ? 0 : _loop && _duration > 0 ? std::ceil(life / _duration) + 1 : 1;
+    // And one for a frame's rounding.
+    const float stream = _rate > 0 ? std::ceil(_rate * life) + 1 : 0;
+    return std::clamp(static_cast<int>(bursts * _burst + stream), 0, std::max(_maxParticles, 0));
+}
+
 float ParticleSystem::Duration() const { return _delay + _duration + (_loop ? 0 : _life.max); }
 
 void ParticleSystem::SetTime(float seconds) {
@@ -139,8 +149,9 @@ void ParticleSystem::Begin() {
     if (_isEmitting || !Owner().IsActive() || !IsEnabled()) return;
     _isEmitting = true;
     _endIsDue = true;
-    // Room for as many as may ever live, taken once: a pooled effect that plays again allocates nothing.
-    _particles.reserve(std::max(_maxParticles, 0));
+    // Room for as many as may live at once, taken once: a pooled effect that plays again allocates nothing. No more:
+    // a crowd of small effects then lies close together in memory.
+    _particles.reserve(MostAlive());
     _owed = 0;
     _lastPosition.reset();
     SetTime(0);

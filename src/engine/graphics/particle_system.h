@@ -67,6 +67,7 @@ private:
     template <class Visit>
     static void ForFamily(const SceneObject& object, const Visit& visit);
     void Begin();
+    int MostAlive() const;
     void Emit(float seconds);
     void Spawn(Vec2 worldShift);
     const SceneObject* Space() const;
