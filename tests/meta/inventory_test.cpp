@@ -108,4 +108,11 @@ TEST_F(Hold, ATooltipWithoutRoomAboveItsEntryHangsBelowIt) {
     EXPECT_FALSE(ShowsTooltipBeside(0));
 }
 
+TEST_F(Hold, EscapeClosesTheTooltipAndLeavesThePlayerInTheHold) {
+    OpenHold();
+    Play("tap Content/LootIcon(Clone)\nuntil shown ItemTooltip/Tooltip\nwait 0.6\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(IsShown("ItemTooltip"));
+    EXPECT_TRUE(IsShown("Inventory/Frame/Hold"));
+}
+
 }  // namespace
