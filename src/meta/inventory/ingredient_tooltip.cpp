@@ -1,20 +1,30 @@
 #include "meta/inventory/ingredient_tooltip.h"
 
-#include <glm/common.hpp>
+#include <algorithm>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/screen.h"
 #include "engine/reflection/describe.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "progress/audio/sound.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
+
+namespace {
+
+// How far the tail reaches out of the panel, and how near the panel's corners it may come, in canvas units.
+constexpr float TailReach = 13;
+constexpr float TailInset = 30;
+
+}  // namespace
 
 REGISTER_TYPE(IngredientTooltip) {
     FIELD(_backButton);
     FIELD(_ingredientName);
     FIELD(_ingredientDescription);
     FIELD(_tooltipRoot);
+    FIELD(_tail);
     FIELD(_animator);
     FIELD(_minPos);
     FIELD(_maxPos);
@@ -37,9 +47,38 @@ void IngredientTooltip::Show(const std::string& nameTag, const std::string& desc
 }
 
 void IngredientTooltip::SetPosition() {
+    const float unit = Canvas::ScreenScale();
     const Vec2 screen = Screen::Size();
-    const Vec2 target = _targetPosition->WorldRect().Center();
-    _tooltipRoot->Owner().SetPosition(glm::clamp(target, _minPos * screen, _maxPos * screen));
+    const Vec2 low = _minPos * screen;
+    const Vec2 high = _maxPos * screen;
+    const Rect target = _targetPosition->WorldRect();
+    // The panel follows its text, which has only just been given.
+    _tooltipRoot->RebuildLayout();
+    const Vec2 size = _tooltipRoot->Size() * unit;
+    const float reach = TailReach * unit;
+
+    // Beside the item and never over it: above it where there is room, else below, else on the roomier side.
+    const float roomAbove = high.y - (target.Max().y + reach);
+    const float roomBelow = target.y - reach - low.y;
+    const bool above = roomAbove >= size.y || (roomBelow < size.y && roomAbove >= roomBelow);
+    float edge = above ? target.Max().y + reach : target.y - reach;
+    edge = above ? std::max(low.y, std::min(edge, high.y - size.y)) : std::min(high.y, std::max(edge, low.y + size.y));
+
+    // The panel keeps to the screen; its tail goes on pointing at the item.
+    const float left = std::clamp(target.Center().x - size.x / 2, low.x, std::max(low.x, high.x - size.x));
+    const float inset = std::min(TailInset * unit, size.x / 2);
+    const float tailX = std::clamp(target.Center().x, left + inset, left + size.x - inset);
+    const float share = size.x > 0 ? (tailX - left) / size.x : 0.5f;
+
+    _tooltipRoot->SetPivot({share, above ? 0.f : 1.f});
+    _tooltipRoot->Owner().SetPosition(Vec2{tailX, edge});
+    if (_tail) {
+        const Vec2 anchor{share, above ? 0.f : 1.f};
+        _tail->SetAnchors(anchor, anchor);
+        _tail->SetPivot({0.5f, 0});
+        _tail->SetAnchoredPosition({0, above ? -TailReach : TailReach});
+        _tail->Owner().SetLocalScale(Vec3{1, above ? 1 : -1, 1});
+    }
 }
 
 void IngredientTooltip::Hide() {

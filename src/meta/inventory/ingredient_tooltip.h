@@ -23,9 +23,11 @@ private:
     Ref<Button> _backButton;
     Ref<TextMeshLocalizer> _ingredientName;
     Ref<TextMeshLocalizer> _ingredientDescription;
+    // The panel, which is moved beside the item, and the tail below or above it that points at the item.
     Ref<RectTransform> _tooltipRoot;
+    Ref<RectTransform> _tail;
     Ref<Animator> _animator;
-    // The bounds of the root's place, as shares of the screen.
+    // The part of the screen that the panel stays within, as shares of it.
     Vec2 _minPos{0, 0};
     Vec2 _maxPos{1, 1};
 

@@ -184,3 +184,26 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
     dropdown->SetValue(-1);
     EXPECT_EQ(heard, (std::vector<int>{2, 0}));
 }
+
+// A popup with a focus of its own inside a screen's answers the keys alone: Escape closes it and leaves the screen.
+TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
+    Show(R"({ "name": "Page", "rect": {}, "children": [
+        { "name": "Back", "template": "ui/button", "rect": { "at": [-300, 0] } },
+        { "name": "Popup", "rect": {}, "components": { "Image": { "color": "#00000080" } }, "children": [
+          { "name": "Close", "template": "ui/button" },
+          { "template": "ui/focus", "components": { "KeyFocus": { "cancel": "../Close" } } }] },
+        { "template": "ui/focus", "components": { "KeyFocus": { "cancel": "../Back" } } }] })");
+    int backs = 0, closes = 0;
+    Get<Button>("Back")->OnClick().AddListener([&] { ++backs; });
+    Get<Button>("Close")->OnClick().AddListener([&] {
+        ++closes;
+        FindObject("Popup")->SetActive(false);
+    });
+    Run(0.5f);
+    Key(EKey::Escape);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(backs, 0);
+    Run(0.5f);
+    Key(EKey::Escape);
+    EXPECT_EQ(backs, 1);
+}

@@ -79,24 +79,34 @@ void KeyFocus::LateUpdate() {
     }
 }
 
+bool KeyFocus::IsOwnAndReachable(const Ref<Control>& control) const {
+    if (!IsReachable(control)) return false;
+    // A popup inside this focus's area that has a focus of its own answers the keys for its controls itself.
+    const SceneObject& area = *Owner().Parent();
+    for (const auto& other : area.GetComponentsInChildren<KeyFocus>()) {
+        const SceneObject& otherArea = *other->Owner().Parent();
+        if (&otherArea != &area && control->Owner().IsChildOf(otherArea)) return false;
+    }
+    return true;
+}
+
 std::vector<Ref<Control>> KeyFocus::ReachableControls() const {
     auto controls = Owner().Parent()->GetComponentsInChildren<Control>();
-    std::erase_if(controls, [](const Ref<Control>& control) { return !IsReachable(control); });
+    std::erase_if(controls, [this](const Ref<Control>& control) { return !IsOwnAndReachable(control); });
     return controls;
 }
 
 // Until the player has moved it, the focus goes to the best control there is, as a popup may deal them one by one.
 void KeyFocus::KeepFocusReachable() {
-    if (_wasSteered && IsReachable(_focused)) return;
+    if (_wasSteered && IsOwnAndReachable(_focused)) return;
     _wasSteered = false;
     for (const Ref<Control>& wanted : {_preferred, _first}) {
-        if (!IsReachable(wanted)) continue;
+        if (!IsOwnAndReachable(wanted)) continue;
         _focused = wanted;
         return;
     }
-    const auto controls = Owner().Parent()->GetComponentsInChildren<Control>();
-    const auto first = std::ranges::find_if(controls, IsReachable);
-    _focused = first == controls.end() ? nullptr : *first;
+    const auto controls = ReachableControls();
+    _focused = controls.empty() ? nullptr : controls.front();
 }
 
 void KeyFocus::Steer() {

@@ -27,6 +27,7 @@ private:
     // Late, so that the press which closes a popup is not also heard by the game behind it.
     void LateUpdate() override;
 
+    bool IsOwnAndReachable(const Ref<Control>& control) const;
     std::vector<Ref<Control>> ReachableControls() const;
     void KeepFocusReachable();
     void Steer();
