@@ -1,19 +1,28 @@
 #include "combat/projectiles/shot_flights.h"
 
 #include "combat/projectiles/projectile_default.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
 int ShotFlights::Join(ProjectileDefault& shot) {
-    _flights.push_back({.shot = &shot, .object = &shot.Owner()});
+    _flights.push_back({.shot = &shot, .object = &shot.Owner(), .collider = shot.GetComponent<Collider>().Get()});
     return static_cast<int>(_flights.size() - 1);
 }
 
 void ShotFlights::Step(float seconds) {
-    // The objects further on are asked for ahead of time: they lie all over the heap.
+    // The objects further on, and then the colliders that listen to their moves, are asked for ahead of time: they lie
+    // all over the heap.
     constexpr size_t Ahead = 8;
     size_t kept = 0;
     for (size_t place = 0; place < _flights.size(); ++place) {
-        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].object);
+        if (place + 2 * Ahead < _flights.size()) {
+            const char* object = reinterpret_cast<const char*>(_flights[place + 2 * Ahead].object);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+        if (place + Ahead < _flights.size() && _flights[place + Ahead].collider) {
+            __builtin_prefetch(_flights[place + Ahead].collider);
+        }
         if (_flights[place].shot) Fly(place, seconds);
         // The walk closes up the places of those that have left, as it goes.
         Flight& flight = _flights[place];

@@ -75,11 +75,21 @@ private:
     const Sprite* SpriteOf(const Particle& particle) const;
     float ScaleOf(const Particle& particle, const Sprite& sprite) const;
 
+    // What each frame reads comes first, close to what the frame's walk reads of every component.
+    std::vector<Particle> _particles;
+    bool _isEmitting = false;
+    bool _endIsDue = false;
+    bool _burstIsDue = false;
+    bool _unscaledTime = false;
+    float _time = 0;
+    float _owed = 0;  // The fraction of a particle carried to the next frame.
+    std::optional<Vec2> _lastPosition;
+    Ref<SceneObject> _customSpace;
+
     std::vector<Ref<Sprite>> _sprites;
     bool _flipbook = false;
     bool _playOnEnable = true;
     bool _loop = false;
-    bool _unscaledTime = false;
     float _delay = 0;
     float _duration = 0;
     int _burst = 0;
@@ -104,12 +114,4 @@ private:
     std::vector<float> _sizeOverLife;
     bool _flipX = false;
 
-    Ref<SceneObject> _customSpace;
-    std::vector<Particle> _particles;
-    bool _isEmitting = false;
-    bool _endIsDue = false;
-    bool _burstIsDue = false;
-    float _time = 0;
-    float _owed = 0;  // The fraction of a particle carried to the next frame.
-    std::optional<Vec2> _lastPosition;
 };

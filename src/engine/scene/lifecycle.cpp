@@ -152,12 +152,16 @@ void Lifecycle::RefreshOrder(HookList& list) {
 void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
     RefreshOrder(list);
     bool hasLeavers = false;
-    // The components further on are asked for ahead of time: a fight's shots and effects lie all over the heap.
-    constexpr size_t Ahead = 8;
+    // The components further on are asked for ahead of time, their first two lines, where most hooks find what they
+    // read: a fight's effects lie all over the heap.
+    constexpr size_t Ahead = 16;
     const size_t count = list.components.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + Ahead < count) {
-            if (Component* ahead = list.components[i + Ahead].Get()) __builtin_prefetch(ahead);
+            if (Component* ahead = list.components[i + Ahead].Get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
         }
         const auto& handle = list.components[i];
         Component* component = handle.Get();
