@@ -5,36 +5,35 @@
 #include "engine/physics/physics.h"
 
 int ShotFlights::Join(ProjectileDefault& shot) {
-    _flights.push_back({.shot = &shot, .object = &shot.Owner(), .collider = shot.GetComponent<Collider>().Get()});
-    return static_cast<int>(_flights.size() - 1);
+    const Flight flight{.shot = &shot, .object = &shot.Owner(), .collider = shot.GetComponent<Collider>().Get()};
+    if (_free.empty()) {
+        _flights.push_back(flight);
+        return static_cast<int>(_flights.size() - 1);
+    }
+    const int place = _free.back();
+    _free.pop_back();
+    _flights[place] = flight;
+    return place;
+}
+
+void ShotFlights::Leave(int place) {
+    _flights[place] = {};
+    _free.push_back(place);
 }
 
 void ShotFlights::Step(float seconds) {
     // The objects further on, and then the colliders that listen to their moves, are asked for ahead of time: they lie
     // all over the heap.
     constexpr size_t Ahead = 8;
-    size_t kept = 0;
     for (size_t place = 0; place < _flights.size(); ++place) {
         if (place + 2 * Ahead < _flights.size()) {
             const char* object = reinterpret_cast<const char*>(_flights[place + 2 * Ahead].object);
             __builtin_prefetch(object);
             __builtin_prefetch(object + 64);
         }
-        if (place + Ahead < _flights.size() && _flights[place + Ahead].collider) {
-            __builtin_prefetch(_flights[place + Ahead].collider);
-        }
+        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].collider);
         if (_flights[place].shot) Fly(place, seconds);
-        // The walk closes up the places of those that have left, as it goes.
-        Flight& flight = _flights[place];
-        if (!flight.shot) continue;
-        if (kept != place) {
-            _flights[kept] = flight;
-            flight.shot = nullptr;
-            _flights[kept].shot->_flightPlace = static_cast<int>(kept);
-        }
-        ++kept;
     }
-    _flights.resize(kept);
 }
 
 void ShotFlights::Fly(size_t place, float seconds) {

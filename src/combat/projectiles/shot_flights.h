@@ -28,9 +28,9 @@ public:
         const Collider* collider = nullptr;  // That follows its moves, if it has one.
     };
 
-    // Its place, which the walk may change: the shot is told.
+    // Its place, which it keeps until it leaves. The places of those that have left are given to the next.
     int Join(ProjectileDefault& shot);
-    void Leave(int place) { _flights[place].shot = nullptr; }
+    void Leave(int place);
     Flight& At(int place) { return _flights[place]; }
 
     // Moves every bullet on by its velocity and sweeps the way that it came. Bullets may join and leave meanwhile.
@@ -40,4 +40,5 @@ private:
     void Fly(size_t place, float seconds);
 
     std::vector<Flight> _flights;
+    std::vector<int> _free;
 };
