@@ -1,5 +1,7 @@
 #include "engine/graphics/particle_system.h"
 
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
@@ -24,6 +26,8 @@ namespace {
 
 // An emitter that moves further than this in a frame was put there, and leaves no trail on the way.
 constexpr float TeleportDistance = 3;
+// How far a stream's clock may run before it is moved back, with its particles' births.
+constexpr float ClockRebase = 1000;
 
 struct ParticleDice : RandomGenerator {};
 
@@ -159,13 +163,24 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::LateUpdate() {
     const float seconds = _unscaledTime ? Time::UnscaledDelta() : Time::Delta();
-    for (Particle& particle : _particles) particle.age += seconds;
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    _clock = _particles.empty() ? 0 : _clock + seconds;
+    if (!_particles.empty() && _clock >= _firstDeath) DropTheDead();
     if (_isEmitting) Emit(seconds);
     if (_endIsDue && !_isEmitting && _particles.empty()) {
         _endIsDue = false;
         onEnded.Invoke();
     }
+}
+
+void ParticleSystem::DropTheDead() {
+    std::erase_if(_particles, [&](const Particle& particle) { return AgeOf(particle) >= particle.life; });
+    // A stream that never runs dry would lose the clock's precision.
+    if (_clock > ClockRebase) {
+        for (Particle& particle : _particles) particle.born -= ClockRebase;
+        _clock -= ClockRebase;
+    }
+    _firstDeath = std::numeric_limits<float>::infinity();
+    for (const Particle& particle : _particles) _firstDeath = std::min(_firstDeath, particle.born + particle.life);
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -209,7 +224,7 @@ void ParticleSystem::Spawn(Vec2 worldShift) {
     _particles.push_back({
         .origin = emitter.Point(heading * Roll(_radius) + inBox),
         .velocity = outward * Roll(_speed),
-        .age = 0,
+        .born = _clock,
         .life = std::max(Roll(_life), 0.001f),
         .size = _size ? Roll(*_size) : 0,
         .scale = AverageScale(emitter),
@@ -217,6 +232,8 @@ void ParticleSystem::Spawn(Vec2 worldShift) {
         .spin = Roll(_spin),
         .sprite = Static<ParticleDice>().Range(0, static_cast<int>(_sprites.size())),
     });
+    const float death = _clock + _particles.back().life;
+    _firstDeath = _particles.size() == 1 ? death : std::min(_firstDeath, death);
 }
 
 const SceneObject* ParticleSystem::Space() const {
@@ -225,20 +242,20 @@ const SceneObject* ParticleSystem::Space() const {
 }
 
 Vec2 ParticleSystem::PositionOf(const Particle& particle) const {
-    const float age = particle.age;
+    const float age = AgeOf(particle);
     const float coasted = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;
     return particle.origin + particle.velocity * coasted + _gravity * (age * age / 2);
 }
 
 const Sprite* ParticleSystem::SpriteOf(const Particle& particle) const {
     if (_sprites.empty()) return nullptr;
-    const size_t index = _flipbook ? ToInt(particle.age / particle.life * _sprites.size()) : particle.sprite;
+    const size_t index = _flipbook ? ToInt(AgeOf(particle) / particle.life * _sprites.size()) : particle.sprite;
     return _sprites[std::min(index, _sprites.size() - 1)].Get();
 }
 
 float ParticleSystem::ScaleOf(const Particle& particle, const Sprite& sprite) const {
     const float toSize = _size ? particle.size / sprite.Bounds().width : 1;
-    return toSize * particle.scale * Sample(_sizeOverLife, particle.age / particle.life, 1.f);
+    return toSize * particle.scale * Sample(_sizeOverLife, AgeOf(particle) / particle.life, 1.f);
 }
 
 Rect ParticleSystem::WorldBounds() const {
@@ -259,14 +276,14 @@ void ParticleSystem::Draw(SpriteBatch& batch) {
     for (const Particle& particle : _particles) {
         const Sprite* sprite = SpriteOf(particle);
         if (!sprite) continue;
-        float angle = particle.angle + particle.spin * particle.age;
-        if (_alignToMotion)
-            angle += AngleOf(particle.velocity * std::exp(-_drag * particle.age) + _gravity * particle.age);
+        const float age = AgeOf(particle);
+        float angle = particle.angle + particle.spin * age;
+        if (_alignToMotion) angle += AngleOf(particle.velocity * std::exp(-_drag * age) + _gravity * age);
         const Vec2 right = DirectionAt(angle) * ScaleOf(particle, *sprite);
         const Affine placement{
             .x = ToVec3(_flipX ? -right : right), .y = {-right.y, right.x, 0}, .origin = ToVec3(PositionOf(particle))};
         batch.SetTransform(space * placement);
         batch.Draw(sprite, sprite->Bounds(),
-                   _color * Sample(_colorOverLife, particle.age / particle.life, Color::White));
+                   _color * Sample(_colorOverLife, age / particle.life, Color::White));
     }
 }

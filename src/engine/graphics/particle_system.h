@@ -53,10 +53,11 @@ public:
     WiredEvent<> onEnded;
 
 private:
-    // How it was born. The rest follows from its age, so a frame that is not drawn only has to count time.
+    // How it was born, and when on the system's clock. The rest follows from its age, so a frame only has to count
+    // time, and look at the particles when the first of them is due to go.
     struct Particle {
         Vec2 origin, velocity;
-        float age, life, size, scale, angle, spin;
+        float born, life, size, scale, angle, spin;
         int sprite;
     };
 
@@ -71,12 +72,16 @@ private:
     void Emit(float seconds);
     void Spawn(Vec2 worldShift);
     const SceneObject* Space() const;
+    float AgeOf(const Particle& particle) const { return _clock - particle.born; }
+    void DropTheDead();
     Vec2 PositionOf(const Particle& particle) const;
     const Sprite* SpriteOf(const Particle& particle) const;
     float ScaleOf(const Particle& particle, const Sprite& sprite) const;
 
     // What each frame reads comes first, close to what the frame's walk reads of every component.
     std::vector<Particle> _particles;
+    float _clock = 0;  // Seconds since it last had no particles.
+    float _firstDeath = 0;  // On the clock, of the particle due to go first.
     bool _isEmitting = false;
     bool _endIsDue = false;
     bool _burstIsDue = false;

@@ -1,6 +1,7 @@
 #include "engine/graphics/particle_system.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "pixel_test.h"
 
 namespace {
@@ -62,4 +63,18 @@ TEST_F(Particles, TheyFlyAndFadeInTheirOwnSpace) {
     Run(1);
     EXPECT_TRUE(Shows({0, 1}, {0.5f, 0, 0.5f}));
     EXPECT_TRUE(Shows({1, 1}, Color::White));
+}
+
+TEST_F(Particles, AStreamThatNeverRunsDryKeepsItsCountAndItsAges) {
+    const auto stream = Emitter(R"("loop": true, "rate": 10, "life": 1, "speed": 1, "direction": 0, "spread": 0)");
+    Time::SetScale(20);
+    Run(0.5f);
+    const int settled = stream->ParticleCount();
+    Run(60);  // Twenty minutes of its own time, past the point where its clock is moved back.
+    Time::SetScale(1);
+    EXPECT_NEAR(stream->ParticleCount(), settled, 1);
+    // Born at most a second ago, none has flown further than a unit.
+    const Rect bounds = stream->WorldBounds();
+    EXPECT_LE(bounds.Max().x, 1.5f);
+    EXPECT_GE(bounds.Min().x, -0.5f);
 }
