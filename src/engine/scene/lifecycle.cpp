@@ -132,21 +132,47 @@ void Lifecycle::RefreshOrder(HookList& list) {
     for (const auto& joiner : _joining) {
         if (joiner && (joiner->_listedHooks & list.hook)) movers.insert(joiner.Get());
     }
-    std::erase_if(list.components, [&](const Ref<Component>& component) {
-        if (!component || !movers.contains(component.Get())) return !component;
-        component->_listedHooks &= ~list.hook;
-        return true;
-    });
-    const auto priority = [](const Ref<Component>& component) { return component->GetType().priority; };
+    // Those that went since the list was last run are dropped here only when the list must be searched: the run drops
+    // them anyway.
+    bool clean = false;
+    const auto dropGone = [&] {
+        std::erase_if(list.components, [&](const Ref<Component>& component) {
+            if (!component || !movers.contains(component.Get())) return !component;
+            component->_listedHooks &= ~list.hook;
+            return true;
+        });
+        clean = true;
+    };
+    if (!movers.empty()) dropGone();
     for (const auto& joiner : _joining) {
         Component* component = joiner.Get();
         if (!component || component->_isDying || (component->_listedHooks & list.hook)) continue;
         if (!(component->_usedHooks & list.hook)) continue;
-        const auto place = std::ranges::upper_bound(list.components, component->GetType().priority, {}, priority);
-        list.components.emplace(place, component);
+        const int priority = component->GetType().priority;
+        auto place = PlaceAtTheBack(list.components, priority);
+        if (!place) {
+            if (!clean) dropGone();
+            place = std::ranges::upper_bound(list.components, priority, {}, [](const Ref<Component>& listed) {
+                return listed->GetType().priority;
+            });
+        }
+        list.components.emplace(*place, component);
         component->_listedHooks |= list.hook;
     }
     _joining.clear();
+}
+
+// Most join at the end, or just before the few that come last: they are looked for from the back, which touches only
+// what was touched last, and past any that have gone.
+std::optional<Lifecycle::Components::iterator> Lifecycle::PlaceAtTheBack(Components& components, int priority) {
+    constexpr int Reach = 8;
+    auto place = components.end();
+    for (int step = 0; place != components.begin(); --place) {
+        const Ref<Component>& before = *(place - 1);
+        if (before && before->GetType().priority <= priority) return place;
+        if (++step > Reach) return std::nullopt;
+    }
+    return place;
 }
 
 void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {

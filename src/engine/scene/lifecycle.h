@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -47,6 +48,8 @@ private:
     void DestroyNow(Object& object);
     void NotifyDestroyed(Component& component);
     void RefreshOrder(HookList& list);
+    // Where one of this priority goes, if that is near the end.
+    static std::optional<Components::iterator> PlaceAtTheBack(Components& components, int priority);
     void RunHook(HookList& list, void (Component::*hook)());
 
     HookList _fixed{Component::FixedHook};

@@ -196,3 +196,29 @@ TEST_F(LifecycleTest, AQuitCanBeHeldBack) {
         EXPECT_EQ(Application::HasQuit(), quits);
     }
 }
+
+TEST_F(LifecycleTest, LatecomersRunAfterTheirPeersAndBeforeThoseThatComeLater) {
+    // More of the later kind than a look from the back of the list reaches, so both ways of placing are taken.
+    const auto probe = [](const std::string& kind, const std::string& name) {
+        return R"({"name": ")" + name + R"(", "components": {")" + kind + R"(": {"notesFrames": true}}})";
+    };
+    std::vector<Ref<SceneObject>> made;
+    for (int i = 0; i < 12; ++i) made.push_back(Build(probe("Probe", "P" + std::to_string(i))));
+    Build(probe("EarlyProbe", "E0"));
+    Step();
+    Destroy(made.back());
+    Build(probe("Probe", "P12"));
+    Build(probe("EarlyProbe", "E1"));
+    Step();
+    Journal::Take();
+    Step();
+
+    std::vector<std::string> updates;
+    for (const std::string& entry : Journal::Take()) {
+        if (entry.ends_with(".update")) updates.push_back(entry.substr(0, entry.find('.')));
+    }
+    std::vector<std::string> expected{"E0", "E1"};
+    for (int i = 0; i < 11; ++i) expected.push_back("P" + std::to_string(i));
+    expected.push_back("P12");
+    EXPECT_EQ(updates, expected);
+}
