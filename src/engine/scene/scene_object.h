@@ -171,19 +171,20 @@ private:
         return found;
     }
 
+    // What a move reads and writes comes first: an object without listeners then moves within one cache line.
     // A scene's roots hang under a holder object, the only kind without a parent.
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _position{0, 0, 0};
+    // The components that may still want OnTransformChanged, a bit for each of the first 31 and the last bit for all
+    // the rest, so that a move touches only those that listen.
+    uint32_t _movedListeners = 0;
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
     mutable bool _worldIsStale = true;
-    // The components that may still want OnTransformChanged, a bit for each of the first 31 and the last bit for all
-    // the rest, so that a move touches only those that listen.
-    uint32_t _movedListeners = 0;
     int _layer = 0;
-    Vec3 _position{0, 0, 0};
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
     Quat _rotation{1, 0, 0, 0};
     Vec3 _scale{1, 1, 1};
     mutable Affine _world;
