@@ -147,6 +147,8 @@ private:
             } catch (const std::exception& error) {
                 job.error = error.what();
             }
+            // What the work held goes here, not while the game's thread may be waiting for the lock.
+            job.work = nullptr;
             lock.lock();
             _isWriting = false;
             if (job.done) _finished.emplace_back(std::move(job.done), std::move(job.error));
