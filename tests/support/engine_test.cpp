@@ -38,8 +38,12 @@ void EngineTest::Restart() {
     });
 }
 
+// As the driver does, the disk keeps up with the frames, so that a test plays the same on a busy machine.
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _application->Step(FrameTime);
+    for (int i = 0; i < frames; ++i) {
+        Files::WaitUntilWritten();
+        _application->Step(FrameTime);
+    }
 }
 
 void EngineTest::Run(float seconds) { Step(RoundToInt(seconds / FrameTime)); }

@@ -135,9 +135,10 @@ BENCHMARK(FightFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A whole run of the first stage, played by the bot from a fresh start: the first shot, hit and death of the game
-// come in it, with whatever they load, and the end screen with its rewards. Reports the slowest frame once the stage
-// is shown, and the loading before.
+// A whole run of the first stage, played by the bot from a fresh start as a new player comes to it, past the first
+// options and the intro, with the sign-in and its cloud slot: the first shot, hit and death of the game come in it,
+// with whatever they load, and the end screen with its rewards, its save and the cloud's copy. Reports the slowest
+// frame once the stage is shown, and the loading before.
 void FirstRun(benchmark::State& state) {
     double longest = 0;
     double loading = 0;
@@ -145,7 +146,9 @@ void FirstRun(benchmark::State& state) {
         const TemporaryFolder home;
         Application game(GameSettings(home));
         Driver driver(game);
-        driver.RunScript("start stage 0", "first run");
+        driver.RunScript("until shown Window/Apply within 30\nwait 0.5\ntap Window/Apply\nuntil scene Intro\n"
+                         "hold Intro/Skip 1.2",
+                         "first run");
         const auto start = std::chrono::steady_clock::now();
         driver.RunScript("until scene Gameplay within 30", "first run");
         loading = std::max(loading, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

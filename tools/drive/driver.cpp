@@ -95,6 +95,9 @@ void Driver::Step(int frames) {
     if (!std::exchange(_hasStarted, true)) Scenes::Load(_firstScene);
     for (int i = 0; i < frames; ++i) {
         if (Application::HasQuit()) throw CommandFailed("the game has quit");
+        // Frames here last no time at all, and the disk would fall behind them by a different number of frames on
+        // every run: it is given the time that a frame of real play would leave it, and that time is not counted.
+        Files::WaitUntilWritten();
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         _game.Step(FrameTime);

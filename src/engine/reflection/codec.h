@@ -172,9 +172,10 @@ struct ListCodec {
         }
     }
     static Json Write(const List& list) {
-        Json json = Json::EmptyArray();
-        for (const Item& item : list) json.Items().push_back(WriteValue(item));
-        return json;
+        Json::Array items;
+        items.reserve(std::size(list));
+        for (const Item& item : list) items.push_back(WriteValue(item));
+        return items;
     }
     static void Copy(List& to, const List& from, const CopyMap& copies) {
         if constexpr (std::is_arithmetic_v<Item>) {

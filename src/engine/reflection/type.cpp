@@ -80,6 +80,7 @@ void Type::Read(void* instance, const Json& json, Reader& reader,
 Json Type::Write(const void* instance) const {
     if (beforeWrite) beforeWrite(const_cast<void*>(instance));
     Json::Members members;
+    members.reserve(fields.size());
     for (const auto& field : fields)
         members.push_back({std::string(field.name), field.type->write(field.In(instance))});
     return members;

@@ -78,7 +78,8 @@ std::string FolderOf(const std::string& path) {
 
 void WriteNow(const std::string& path, std::string_view bytes);
 
-// The one thread that does WriteLater's writes, in order. It finishes those asked before the program ends.
+// The one thread that does the work asked of WriteLater, AppendLater and WorkLater, in order. It finishes what was asked
+// before the program ends.
 class Writer {
 public:
     ~Writer() {
@@ -90,23 +91,25 @@ public:
         if (_thread.joinable()) _thread.join();
     }
 
-    void Ask(std::string path, std::string bytes, Files::WriteDone done) {
+    void Ask(std::vector<std::string> paths, std::function<void()> work, Files::WriteDone done) {
         {
             const std::scoped_lock lock(_mutex);
             if (!_thread.joinable()) _thread = std::thread([this] { Work(); });
-            _asked.push_back({std::move(path), std::move(bytes), std::move(done), {}});
+            _asked.push_back({std::move(paths), std::move(work), std::move(done), {}});
         }
         _changed.notify_all();
     }
 
-    // Every write asked so far of a file that `concerns` names is on disk, or has failed; all of them when it is empty.
+    // Every work asked so far on a file or folder that `concerns` names is done, or has failed; all of it when it is
+    // empty.
     void Wait(const std::function<bool(const std::string&)>& concerns = {}) {
         std::unique_lock lock(_mutex);
         if (std::this_thread::get_id() == _thread.get_id()) return;
+        const auto touches = [&](const std::vector<std::string>& paths) { return std::ranges::any_of(paths, concerns); };
         _changed.wait(lock, [&] {
             if (!concerns) return _asked.empty() && !_isWriting;
-            if (_isWriting && concerns(_writing)) return false;
-            return std::ranges::none_of(_asked, [&](const Job& job) { return concerns(job.path); });
+            if (_isWriting && touches(_writing)) return false;
+            return std::ranges::none_of(_asked, [&](const Job& job) { return touches(job.paths); });
         });
     }
 
@@ -123,7 +126,8 @@ public:
 
 private:
     struct Job {
-        std::string path, bytes;
+        std::vector<std::string> paths;
+        std::function<void()> work;
         Files::WriteDone done;
         std::optional<std::string> error;
     };
@@ -136,13 +140,15 @@ private:
             Job job = std::move(_asked.front());
             _asked.pop_front();
             _isWriting = true;
-            _writing = job.path;
+            _writing = job.paths;
             lock.unlock();
             try {
-                WriteNow(job.path, job.bytes);
+                job.work();
             } catch (const std::exception& error) {
                 job.error = error.what();
             }
+            // What the work held goes here, not while the game's thread may be waiting for the lock.
+            job.work = nullptr;
             lock.lock();
             _isWriting = false;
             if (job.done) _finished.emplace_back(std::move(job.done), std::move(job.error));
@@ -154,7 +160,7 @@ private:
     std::condition_variable _changed;
     std::deque<Job> _asked;
     std::deque<std::pair<Files::WriteDone, std::optional<std::string>>> _finished;
-    std::string _writing;
+    std::vector<std::string> _writing;
     bool _isWriting = false, _isEnding = false;
     std::thread _thread;
 };
@@ -164,15 +170,18 @@ Writer& TheWriter() {
     return writer;
 }
 
-// For a file, or a folder and all below it.
+std::string Normal(const std::string& path) {
+    std::string normal = fs::path(path).lexically_normal().native();
+    if (normal.size() > 1 && normal.ends_with('/')) normal.pop_back();
+    return normal;
+}
+
+// For a file, or a folder and all below it, and for work on a folder that holds it.
 void WaitForWrites(const std::string& path) {
-    const auto normal = [](const std::string& name) { return fs::path(name).lexically_normal().native(); };
-    std::string file = normal(path);
-    if (file.ends_with('/')) file.pop_back();
-    const std::string folder = file + '/';
+    const std::string file = Normal(path);
     TheWriter().Wait([&](const std::string& written) {
-        const std::string other = normal(written);
-        return other == file || other.starts_with(folder);
+        const std::string other = Normal(written);
+        return other == file || other.starts_with(file + '/') || file.starts_with(other + '/');
     });
 }
 
@@ -222,12 +231,28 @@ void Files::Write(const std::string& path, std::string_view bytes) {
 }
 
 void Files::WriteLater(const std::string& path, std::string bytes, WriteDone done) {
-    TheWriter().Ask(path, std::move(bytes), std::move(done));
+    TheWriter().Ask({path}, [path, bytes = std::move(bytes)] { WriteNow(path, bytes); }, std::move(done));
+}
+
+void Files::AppendLater(const std::string& path, std::string bytes, WriteDone done) {
+    TheWriter().Ask(
+        {path},
+        [path, bytes = std::move(bytes)] {
+            CreateFoldersNow(FolderOf(path));
+            OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+        },
+        std::move(done));
+}
+
+void Files::WorkLater(std::vector<std::string> paths, std::function<void()> work, WriteDone done) {
+    TheWriter().Ask(std::move(paths), std::move(work), std::move(done));
 }
 
 void Files::CollectWrites() {
     for (auto& [done, error] : TheWriter().TakeFinished()) done(error);
 }
+
+void Files::WaitUntilWritten() { TheWriter().Wait(); }
 
 void Files::FinishWrites() {
     Writer& writer = TheWriter();
@@ -235,12 +260,6 @@ void Files::FinishWrites() {
         writer.Wait();
         CollectWrites();
     }
-}
-
-void Files::Append(const std::string& path, std::string_view bytes) {
-    WaitForWrites(path);
-    CreateFolders(FolderOf(path));
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
 void Files::Delete(const std::string& path) {

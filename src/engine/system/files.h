@@ -13,8 +13,8 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Whole files. Every failure throws a FileError. Each of these first waits for the writes asked of WriteLater, so that
-// nothing reads, lists or replaces a file that is still being written.
+// Whole files. Every failure throws a FileError. Each of these first waits for the writes and work asked of the writing
+// thread, so that nothing reads, lists or replaces a file that is still being written.
 namespace Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
@@ -27,11 +27,17 @@ using WriteDone = std::function<void(const std::optional<std::string>& error)>;
 // The same write, done on a thread of its own so that the caller does not wait for the disk. Writes are done one
 // after another in the order asked. `done` is called back on the asking thread, from CollectWrites or FinishWrites.
 void WriteLater(const std::string& path, std::string bytes, WriteDone done = {});
+// Adds to the end of a file, making it and its folders when they are missing, on the same thread.
+void AppendLater(const std::string& path, std::string bytes, WriteDone done = {});
+// Any work on the files and folders in `paths`, done on the same thread in turn with the writes; what it throws is what
+// `done` is told. It must use only what it holds, for the game goes on meanwhile.
+void WorkLater(std::vector<std::string> paths, std::function<void()> work, WriteDone done = {});
 // Calls back the writes that have finished, without waiting for the others.
 void CollectWrites();
+// Waits for every write and work asked so far, but calls none back: CollectWrites does that.
+void WaitUntilWritten();
 // Waits for every write asked, calling each back, and for those that the calls back ask in turn.
 void FinishWrites();
-void Append(const std::string& path, std::string_view bytes);
 // A missing file is no failure.
 void Delete(const std::string& path);
 void CreateFolders(const std::string& path);

@@ -5,6 +5,7 @@
 
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/assets/resources.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -148,32 +149,42 @@ std::string GlobalStatsManager::SaveLocalGame() {
     const auto asked = Hub().Save();
     Files::FinishWrites();
     if (!asked || Hub().unwrittenSaves.contains(asked->first)) return {};
-    return asked->second;
+    return *asked->second;
 }
 
-std::optional<std::pair<std::string, std::string>> GlobalStatsManager::State::Save() {
+std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> GlobalStatsManager::State::Save() {
     Log::Info("[GlobalStatsManager] SaveLocalGame called");
     if (!playerSave || KvxHandler::IsReplacingSave()) return std::nullopt;
 
     playerSave->UpdateLastUse();
     std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
-    // Made here, so that it is the save as it is now; only the disk's part is left to the writing thread.
-    std::string text = SaveFile::ToJson(*playerSave, true);
-    WriteSave(path, text);
+    // Its values are taken here, so that it is the save as it is now; the text and the disk are left to the writing
+    // thread.
+    auto text = WriteSave(path, SaveFile::Snapshot(*playerSave));
     if (const auto cloud = CloudSave::Instance())
         cloud->SaveSlot(playerSave, Bind(KvxHandler::Instance(), &KvxHandler::ShowCloudSaveConflict));
     return std::pair{std::move(path), std::move(text)};
 }
 
-void GlobalStatsManager::State::WriteSave(const std::string& path, const std::string& text) {
+std::shared_ptr<const std::string> GlobalStatsManager::State::WriteSave(const std::string& path, Json save) {
+    auto text = std::make_shared<std::string>();
     try {
         SetAsideIfUnreadable(path);
-        FileAdapter::SaveHasUTF8Later(path, text, [path, text](const std::optional<std::string>& error) {
-            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, text, error);
-        });
     } catch (const std::exception& error) {
-        OnSaveWritten(path, text, error.what());
+        *text = save.Dump(true);
+        OnSaveWritten(path, *text, error.what());
+        return text;
     }
+    Files::WorkLater(
+        {path},
+        [path, save = std::move(save), text] {
+            *text = save.Dump(true);
+            FileAdapter::SaveHasUTF8(path, *text);
+        },
+        [path, text](const std::optional<std::string>& error) {
+            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, *text, error);
+        });
+    return text;
 }
 
 void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std::string& text,

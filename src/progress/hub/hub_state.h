@@ -16,6 +16,7 @@
 #include "progress/stages/stage_types.h"
 
 class GlobalCollections;
+class Json;
 class PatrolConfig;
 class PatrolInstanceList;
 class PlayerSave;
@@ -29,11 +30,11 @@ struct GlobalStatsManager::State {
     void Initialize();
     // Selects a stage made for one patrol or dungeon, and lets the one before it go.
     void SelectBuiltStage(Ref<StageData> stage);
-    // Writes the file and the cloud slot, as SaveGame does, and gives the file's path and the text asked of it;
-    // nothing when there is nothing to save.
-    std::optional<std::pair<std::string, std::string>> Save();
-    // Asks the file to be written; OnSaveWritten hears how it went, on the game's thread.
-    void WriteSave(const std::string& path, const std::string& text);
+    // Writes the file and the cloud slot, as SaveGame does, and gives the file's path and the text asked of it, which
+    // is there once the write is done; nothing when there is nothing to save.
+    std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> Save();
+    // Asks the save to be made into text and written; OnSaveWritten hears how it went, on the game's thread.
+    std::shared_ptr<const std::string> WriteSave(const std::string& path, Json save);
     // Logs a failure, and keeps the text to be read in place of the file.
     void OnSaveWritten(const std::string& path, const std::string& text, const std::optional<std::string>& error);
     // Throws when the file has to be renamed and cannot be.

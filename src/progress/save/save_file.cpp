@@ -23,7 +23,9 @@ std::string SaveFile::PathFor(std::string_view profileName) {
     return path + ".qgv";
 }
 
-std::string SaveFile::ToJson(const PlayerSave& save, bool pretty) { return ::ToJson(save).Dump(pretty); }
+std::string SaveFile::ToJson(const PlayerSave& save, bool pretty) { return Snapshot(save).Dump(pretty); }
+
+Json SaveFile::Snapshot(const PlayerSave& save) { return ::ToJson(save); }
 
 std::shared_ptr<PlayerSave> SaveFile::FromJson(std::string_view text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";

@@ -49,11 +49,6 @@ void SaveHasUTF8(const std::string& path, std::string_view text) {
     Files::Write(Native(path), text);
 }
 
-void SaveHasUTF8Later(const std::string& path, std::string text, Files::WriteDone done) {
-    FolderOf(path);
-    Files::WriteLater(Native(path), std::move(text), std::move(done));
-}
-
 void RequestFilePath(const std::string& filePath) { RequestDirectory(FolderOf(filePath)); }
 
 void RequestDirectory(const std::string& path) { Files::CreateFolders(Native(path)); }

@@ -26,8 +26,6 @@ std::string ReadHasUTF8(const std::string& path);
 // These create the file's folder when it is missing. The path must name one: a bare file name is an error.
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
 void SaveHasUTF8(const std::string& path, std::string_view text);
-// The same write, left to the thread that writes files (see Files::WriteLater); only the path is checked here.
-void SaveHasUTF8Later(const std::string& path, std::string text, Files::WriteDone done);
 
 void RequestFilePath(const std::string& filePath);
 void RequestDirectory(const std::string& path);

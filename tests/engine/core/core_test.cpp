@@ -182,6 +182,30 @@ TEST_F(CoreTest, WritesLeftToTheWriterLandInOrderAndAreToldOnTheAskingThread) {
     EXPECT_THAT(heard, testing::ElementsAre("last written", "taken failed"));
 }
 
+// Work on a folder, and additions to a file, take their turn among the writes; whatever reads below that folder waits
+// for the work, however long it takes.
+TEST_F(CoreTest, WorkLeftToTheWriterKeepsItsTurnAndIsWaitedForBelowItsFolder) {
+    const std::string folder = Home() + "/slots";
+    std::vector<std::string> heard;
+    const auto hear = [&](const std::optional<std::string>& error) { heard.push_back(error.value_or("done")); };
+    Files::WriteLater(folder + "/log", "1");
+    Files::WorkLater({folder}, [folder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Files::Write(folder + "/made", Files::Read(folder + "/log") + "2");
+    }, hear);
+    Files::AppendLater(folder + "/log", "3");
+    EXPECT_EQ(Files::Read(folder + "/made"), "12");
+    EXPECT_EQ(Files::Read(folder + "/log"), "13");
+
+    Files::WorkLater({folder}, [folder] { Files::Read(folder + "/missing"); }, hear);
+    Files::AppendLater(folder + "/made/deeper", "x", hear);
+    Files::FinishWrites();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], "done");
+    EXPECT_THAT(heard[1], testing::HasSubstr("cannot open " + folder + "/missing"));
+    EXPECT_THAT(heard[2], testing::HasSubstr("made"));
+}
+
 // What a kill in the middle of a write leaves goes at the next start, and nothing else: not another program's file,
 // nor one that a running game is writing now, nor one outside the game's own folders.
 TEST_F(CoreTest, AStartRemovesWhatWritesCutShortLeft) {

@@ -105,7 +105,9 @@ TEST_F(PublisherTest, AnalyticsEventsAreAppendedOneToALine) {
     Analytics::SendCustomEvent("level_end", Json::EmptyObject());
     const std::string log = Files::Read(Analytics::LogFile());
     const size_t lineEnd = log.find('\n');
-    EXPECT_EQ(Json::Parse(log.substr(0, lineEnd)).At("data").At("level_id").AsString(), "a\nb");
+    const Json first = Json::Parse(log.substr(0, lineEnd));
+    EXPECT_EQ(first.At("data").At("level_id").AsString(), "a\nb");
+    EXPECT_EQ(first.At("time").AsString(), "2026-01-05T10:00:00");
     EXPECT_EQ(Json::Parse(log.substr(lineEnd)).At("event").AsString(), "level_end");
 }
 

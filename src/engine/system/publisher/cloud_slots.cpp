@@ -26,12 +26,17 @@ std::string RevisionOf(std::string_view content) {
     return fmt::format("{:016x}", hash);
 }
 
-// One slot of the current profile: its file in the cloud, and what this home remembers of it.
+// What this home remembers of the current profile's slots.
+std::string HomeFolder() {
+    return fmt::format("{}/publisher/{}", Application::Settings().home, Publisher::CurrentProfileId());
+}
+
+// One slot of the current profile: its file in the cloud, and what this home remembers of it. It holds the names of
+// its files, so that it can be used on the writing thread.
 class Slot {
 public:
     explicit Slot(const std::string& id) : _cloudFile(fmt::format("{}/{}{}", CloudFolder(), id, SlotExtension)) {
-        const std::string inHome =
-            fmt::format("{}/publisher/{}/{}", Application::Settings().home, Publisher::CurrentProfileId(), id);
+        const std::string inHome = fmt::format("{}/{}", HomeFolder(), id);
         _seenFile = inHome + ".seen";
         _unsentFile = inHome + ".unsent";
     }
@@ -91,36 +96,40 @@ private:
     std::string _cloudFile, _seenFile, _unsentFile;
 };
 
-template <class Operation>
-SlotResult Attempt(Operation operation) {
-    if (Publisher::CurrentProfileId().empty()) return {SlotStatus::NoProfile};
-    try {
-        return operation();
-    } catch (const FileError& error) {
-        Log::Warning("Cloud slot: {}", error.what());
-        return {SlotStatus::IoError};
-    }
+// Answered without a file touched.
+Pending<SlotResult> Refused(SlotStatus status) {
+    const Pending<SlotResult> answer;
+    Publisher::AnswerLater([answer, status] { answer.Complete({status}); });
+    return answer;
 }
 
+// The files are touched on the writing thread, in turn with the game's other writes, so that the frame does not wait
+// for the disk; the answer comes back on the game's thread. A failure is told there too.
 template <class Operation>
 Pending<SlotResult> Request(Operation operation) {
+    if (Publisher::CurrentProfileId().empty()) return Refused(SlotStatus::NoProfile);
     const Pending<SlotResult> answer;
-    Publisher::AnswerLater([answer, result = Attempt(operation)] { answer.Complete(result); });
+    const auto result = std::make_shared<SlotResult>();
+    Files::WorkLater({CloudFolder(), HomeFolder()}, [result, operation] { *result = operation(); },
+                     [answer, result](const std::optional<std::string>& error) {
+                         if (error) Log::Warning("Cloud slot: {}", *error);
+                         answer.Complete(error ? SlotResult{SlotStatus::IoError} : std::move(*result));
+                     });
     return answer;
 }
 
 template <class Operation>
 Pending<SlotResult> RequestOn(const std::string& slotId, Operation operation) {
-    return Request(
-        [&] { return Publisher::IsValidId(slotId) ? operation(Slot(slotId)) : SlotResult{SlotStatus::InvalidSlotId}; });
+    if (!Publisher::IsValidId(slotId)) return Refused(SlotStatus::InvalidSlotId);
+    return Request([slot = Slot(slotId), operation] { return operation(slot); });
 }
 
 }  // namespace
 
 Pending<SlotResult> CloudSlots::ListIds() {
-    return Request([] {
+    return Request([folder = CloudFolder()] {
         SlotResult result;
-        for (const std::filesystem::path file : Files::List(CloudFolder())) {
+        for (const std::filesystem::path file : Files::List(folder)) {
             if (file.extension() == SlotExtension && !file.has_parent_path() &&
                 Publisher::IsValidId(file.stem().string()))
                 result.slotIds.push_back(file.stem());
@@ -134,11 +143,11 @@ Pending<SlotResult> CloudSlots::Read(const std::string& slotId) {
 }
 
 Pending<SlotResult> CloudSlots::Write(const std::string& slotId, const std::string& content) {
-    return RequestOn(slotId, [&](const Slot& slot) { return slot.Write(content); });
+    return RequestOn(slotId, [content](const Slot& slot) { return slot.Write(content); });
 }
 
 Pending<SlotResult> CloudSlots::ResolveConflict(const std::string& slotId, ConflictResolution resolution) {
-    return RequestOn(slotId, [&](const Slot& slot) { return slot.Resolve(resolution); });
+    return RequestOn(slotId, [resolution](const Slot& slot) { return slot.Resolve(resolution); });
 }
 
 Pending<SlotResult> CloudSlots::Delete(const std::string& slotId) {

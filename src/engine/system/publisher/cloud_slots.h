@@ -26,7 +26,8 @@ struct SlotResult {
 };
 
 // The current profile's save slots in the publisher's cloud, which is a folder that several homes can share. Each
-// call does its work at once, so that quitting cannot lose it, and is answered on the next frame.
+// call's work is done on the thread that writes the game's files, in the order asked, and quitting waits for it; the
+// answer comes at the start of a later frame.
 //
 // A home remembers which revision of a slot it last saw, and writing over any other is a conflict. Content that could
 // not be sent, for a conflict or an error, waits in the home: the next Read sends it, or reports the conflict again.

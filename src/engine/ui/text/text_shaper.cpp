@@ -132,7 +132,7 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
     const RichText text = request.rich ? ParseRichText(request.text, request.size) : PlainText(request.text);
     if (text.text.empty() || !(request.size > 0)) return {};
 
-    WarnIfMissing(request.family);
+    MeetFamily(request.family);
     const auto shape = [&](bool keepPhrases) {
         const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
         ApplyFont(layout.get(), request);
@@ -188,9 +188,21 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
     return shaped;
 }
 
+// The first text of a family loads its font, which takes a few milliseconds: both weights are loaded then, so that a
+// text in the other weight does not stall a frame in the middle of play (the first line of a dialogue, say).
+void TextShaper::MeetFamily(const std::string& family) {
+    if (family.empty() || !_checkedFamilies.insert(family).second) return;
+    WarnIfMissing(family);
+    for (const bool bold : {false, true}) {
+        const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
+        ApplyFont(layout.get(), {.family = family, .bold = bold});
+        pango_layout_set_text(layout.get(), "Ag", -1);
+        pango_layout_get_lines_readonly(layout.get());
+    }
+}
+
 // Pango quietly takes another family for one that is not installed, and every text then looks wrong: say so, once.
 void TextShaper::WarnIfMissing(const std::string& family) {
-    if (family.empty() || !_checkedFamilies.insert(family).second) return;
     PangoFontDescription* wanted = pango_font_description_new();
     pango_font_description_set_family(wanted, family.c_str());
     PangoFont* font = pango_context_load_font(_context, wanted);

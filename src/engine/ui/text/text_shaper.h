@@ -69,6 +69,7 @@ private:
     ShapedText ShapeAfresh(const TextRequest& request);
     ShapedText ReadLines(_PangoLayout* layout, const RichText& text, const TextRequest& request);
     _cairo_font_face* FaceOf(_PangoFont* font);
+    void MeetFamily(const std::string& family);
     void WarnIfMissing(const std::string& family);
 
     _PangoContext* _context;
