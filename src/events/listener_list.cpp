@@ -9,7 +9,19 @@
 ListenerList::ListenerList() = default;
 ListenerList::~ListenerList() = default;
 
-void ListenerList::Add(std::shared_ptr<IListener> listener) { _listeners.push_back(std::move(listener)); }
+void ListenerList::Add(std::shared_ptr<IListener> listener) {
+    if (_listeners.size() >= _dropAt) DropLapsed();
+    _listeners.push_back(std::move(listener));
+}
+
+void ListenerList::DropLapsed() {
+    const auto lapsed = std::ranges::stable_partition(_listeners, [](const auto& entry) { return entry->IsValid(); });
+    // As in Remove, they die after the list is whole again.
+    const std::vector<std::shared_ptr<IListener>> dying(std::make_move_iterator(lapsed.begin()),
+                                                        std::make_move_iterator(lapsed.end()));
+    _listeners.erase(lapsed.begin(), lapsed.end());
+    _dropAt = std::max<size_t>(16, 2 * _listeners.size());
+}
 
 bool ListenerList::Remove(const IListener& listener) {
     const auto found = std::ranges::find_if(_listeners, [&](const auto& entry) { return entry->Equals(listener); });

@@ -15,6 +15,8 @@ public:
     ListenerList();
     ~ListenerList();
 
+    // Drops the lapsed listeners first whenever the list has doubled since the last time, so that a slot that lives
+    // long and seldom fires does not keep one for every object that ever listened to it.
     void Add(std::shared_ptr<IListener> listener);
     bool Remove(const IListener& listener);
     int Count() const { return static_cast<int>(_listeners.size()); }
@@ -27,6 +29,9 @@ public:
                                 std::span<const ListenerList> forms);
 
 private:
+    void DropLapsed();
+
     std::vector<std::shared_ptr<IListener>> _listeners;
+    size_t _dropAt = 16;
     std::vector<std::shared_ptr<IListener>> _listenersToTrigger;
 };

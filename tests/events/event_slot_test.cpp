@@ -13,6 +13,20 @@ struct Counter : Watchable {
     int total = 0;
 };
 
+TEST(EventSlot, ASlotThatNeverFiresDoesNotKeepTheListenersOfTheGone) {
+    EventSlot<int> slot;
+    Counter staying;
+    slot.Register(Bind(&staying, &Counter::Add));
+    for (int visit = 0; visit < 1000; ++visit) {
+        Counter passing;
+        slot.Register(Bind(&passing, &Counter::Add));
+    }
+    EXPECT_LE(slot.EventsCount(), 32);
+    slot.Trigger(2);
+    EXPECT_EQ(staying.total, 2);
+    EXPECT_EQ(slot.EventsCount(), 1);
+}
+
 TEST(EventSlot, CallsTheLongestFormFirst) {
     Trace trace;
     EventSlot<int, std::string> slot;

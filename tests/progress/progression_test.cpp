@@ -221,6 +221,22 @@ TEST_F(Progression, ADungeonIsChosenByAreaAndDifficultyAndBuiltTierByTier) {
         EXPECT_EQ(cellar->GetCurrentTier(floor), tier);
 }
 
+// A patrol or dungeon is made a stage of its own each time it is chosen; only the last one chosen stays.
+TEST_F(Progression, OnlyTheLastBuiltStageStays) {
+    SetAllegiance(100);
+    const auto cellar = Resources::Load<QuorinDungeonData>("Side/Cellar");
+    std::vector<Ref<StageData>> built;
+    for (int choice = 0; choice < 3; ++choice) {
+        built.push_back(Hub::CreateNewPatrol(0, true, false));
+        Hub::CreateNewQuorinDungeon(cellar);
+        built.push_back(Hub::SelectedStage());
+        Step();
+    }
+    EXPECT_EQ(std::ranges::count_if(built, [](const Ref<StageData>& stage) { return !!stage; }), 1);
+    EXPECT_EQ(built.back(), Hub::SelectedStage());
+    EXPECT_EQ(Hub::SelectedStage()->Name(), "Cellar");
+}
+
 TEST_F(Progression, AStoryStageLoadsItsRoomsAgainAfterLettingThemGo) {
     Hub::SetSelectedStage(Resources::Load<StageData>("Side/Lane"));
     EXPECT_EQ(RoomsOfTheRun(), "ABC");

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
+#include "meta/crafting/craft_screen_manager.h"
+#include "progress/weapons/weapon_recipe.h"
 #include "progress/save/character_save_list.h"
 #include "shell/characters/character_screen.h"
 #include "support/menu_test.h"
@@ -52,6 +54,20 @@ TEST_F(CrewScreen, HealthGrowsWithEachLevel) {
     EXPECT_EQ(Text("Details/Numbers/Cooldown/Value"), "2");
     EXPECT_TRUE(IsShown("Details/Hearts/Heart2/Full"));
     EXPECT_FALSE(IsShown("Details/Hearts/Heart3/Full"));
+}
+
+// Each press makes the panel's recipe afresh, and the one before goes.
+TEST_F(CrewScreen, EachOpenedRecipeGoesWhenTheNextOpens) {
+    OpenCrew(1);
+    std::vector<Ref<WeaponRecipe>> opened;
+    for (int press = 0; press < 3; ++press) {
+        Play("tap Details/Upgrade\nuntil shown Recipe/Window/Footer/Confirm\nwait 0.5");
+        opened.push_back(FindComponent<CraftScreenManager>()->CurrentRecipe());
+        Play("tap Recipe/Window/Close\nuntil gone Recipe/Window/Footer/Confirm");
+    }
+    EXPECT_FALSE(opened[0] || opened[1]);
+    ASSERT_TRUE(opened[2]);
+    EXPECT_EQ(opened[2]->IngredientsCost().at(0).Amount(), 20);
 }
 
 }  // namespace

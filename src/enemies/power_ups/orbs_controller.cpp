@@ -20,7 +20,7 @@ void OrbsController::Init(float baseDamage, float elementalBuff, float elemental
     const EElement element = GlobalStatsManager::SelectedQuorinDungeon()->StrongElements().at(0);
     _damageInfo =
         std::make_shared<DamageInfo>(baseDamage, 0, false, false, 1, elementalBuff, elementalNerf, false, element, 0, 1);
-    _dummyWeapon = Resources::Create<WeaponSheet>();
+    if (!_dummyWeapon) _dummyWeapon = Resources::Create<WeaponSheet>("Orbs", *this);
     AddOrb();
 }
 
@@ -41,5 +41,3 @@ int OrbsController::AddOrb() {
 }
 
 void OrbsController::Update() { Owner().Rotate({0, _rotationSpeed * Time::Delta(), 0}); }
-
-void OrbsController::OnDestroy() { Destroy(_dummyWeapon); }

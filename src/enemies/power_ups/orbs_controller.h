@@ -20,12 +20,12 @@ public:
 
 private:
     void Update() override;
-    void OnDestroy() override;
 
     float _rotationSpeed = 0;  // Degrees a second.
     float _orbitRadius = 0;
     Ref<SceneObject> _orbTemplate;
 
     std::shared_ptr<DamageInfo> _damageInfo;
-    Ref<WeaponSheet> _dummyWeapon;  // A contact area that has a weapon hits once for each entry.
+    // A contact area that has a weapon hits once for each entry. It goes with the ring.
+    Ref<WeaponSheet> _dummyWeapon;
 };

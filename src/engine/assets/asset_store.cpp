@@ -94,6 +94,12 @@ Asset& AssetStore::Create(const Type& type, std::string name) {
     return asset;
 }
 
+Asset& AssetStore::CreateFor(const Type& type, std::string name, const Object& owner) {
+    Asset& asset = Create(type, std::move(name));
+    _madeFor.emplace_back(&asset, Ref<Object>(const_cast<Object*>(&owner)));
+    return asset;
+}
+
 Asset& AssetStore::Copy(const Asset& original) {
     const Type& type = Type::Of(typeid(original));
     Asset& copy = Create(type, original.Name() + "(Clone)");
@@ -112,6 +118,7 @@ void AssetStore::Remove(Asset& asset) {
 void AssetStore::Clear() {
     for (const auto& asset : _owned) asset->Retire();
     _readFor.clear();
+    _madeFor.clear();
     const auto dying = std::exchange(_owned, {});
 }
 
@@ -120,6 +127,20 @@ void AssetStore::RemoveOrphans() {
     std::vector<Ref<Asset>> gone;
     for (auto& [asset, object] : orphans) gone.push_back(asset);
     _readFor.erase(orphans.begin(), orphans.end());
+    for (const Ref<Asset>& asset : gone) {
+        if (asset) Remove(*asset);
+    }
+    RemoveCreatedOrphans();
+}
+
+void AssetStore::RemoveCreatedOrphans() {
+    if (_madeFor.empty()) return;
+    std::vector<Ref<Asset>> gone;
+    std::erase_if(_madeFor, [&](const auto& entry) {
+        if (entry.second && entry.first) return false;
+        gone.push_back(entry.first);
+        return true;
+    });
     for (const Ref<Asset>& asset : gone) {
         if (asset) Remove(*asset);
     }

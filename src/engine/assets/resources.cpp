@@ -17,6 +17,10 @@ Ref<Asset> Resources::detail::Create(const std::type_info& type, std::string nam
     return Static<AssetStore>().Create(Type::Of(type), std::move(name));
 }
 
+Ref<Asset> Resources::detail::Create(const std::type_info& type, std::string name, const Object& owner) {
+    return Static<AssetStore>().CreateFor(Type::Of(type), std::move(name), owner);
+}
+
 Ref<Asset> Resources::detail::Copy(const Asset& original) { return Static<AssetStore>().Copy(original); }
 
 void Resources::detail::ReportMissing(std::string_view path, const std::type_info& type) {

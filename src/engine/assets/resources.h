@@ -17,6 +17,7 @@ namespace Resources {
 namespace detail {
 Ref<Asset> Find(std::string_view path, const std::type_info& type);
 Ref<Asset> Create(const std::type_info& type, std::string name);
+Ref<Asset> Create(const std::type_info& type, std::string name, const Object& owner);
 Ref<Asset> Copy(const Asset& original);
 void ReportMissing(std::string_view path, const std::type_info& type);
 }  // namespace detail
@@ -52,6 +53,13 @@ std::vector<Ref<T>> LoadAll(std::string_view folder = "") {
 template <class T>
 Ref<T> Create(std::string name = "") {
     return detail::Create(typeid(T), std::move(name)).template As<T>();
+}
+
+// An asset made at run time for a scene object or component, which goes at the end of the frame in which its owner
+// does, unless it is given to Destroy before.
+template <class T>
+Ref<T> Create(std::string name, const Object& owner) {
+    return detail::Create(typeid(T), std::move(name), owner).template As<T>();
 }
 
 template <class T>

@@ -224,6 +224,7 @@ void Lifecycle::RunDestruction() {
         if (object && _doomed[i].time <= now) DestroyNow(*object);
     }
     std::erase_if(_doomed, [&](const Doomed& doomed) { return doomed.time <= now || !Object::Exists(doomed.object); });
+    Static<AssetStore>().RemoveCreatedOrphans();
 }
 
 void Lifecycle::DestroyNow(Object& object) {

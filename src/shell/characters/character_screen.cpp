@@ -130,11 +130,12 @@ void CharacterScreen::OpenUnlockScreen() { OpenRecipe(Shown()->UnlockCount(), EW
 
 void CharacterScreen::OpenRecipe(int count, EWeaponOperation operation) {
     const auto sheet = Shown();
-    const auto recipe = Resources::Create<WeaponRecipe>(sheet->Name() + "Friendship");
-    recipe->AddIngredient(sheet->UpgradeIngredient(), count);
+    Destroy(_recipe);
+    _recipe = Resources::Create<WeaponRecipe>(sheet->Name() + "Friendship", *this);
+    _recipe->AddIngredient(sheet->UpgradeIngredient(), count);
     // The panel acts on this character, whichever is selected for play when the player confirms.
     _upgradeTooltip->SetCharacter(sheet->Character());
-    _upgradeTooltip->EnableScreen(recipe, operation, ERarity::common);
+    _upgradeTooltip->EnableScreen(_recipe, operation, ERarity::common);
 }
 
 void CharacterScreen::OnCharacterChanged(ECharacter, EWeaponOperation operation) {

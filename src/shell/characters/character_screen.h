@@ -15,6 +15,7 @@ class Label;
 class NotificatioController;
 class PregameScreenPlayerManager;
 class TextMeshLocalizer;
+class WeaponRecipe;
 
 // The crew: the six characters on a card with their buttons, each one's skill, perks, health and cooldown, its level as
 // hearts, and the button that unlocks or levels up the character on the card with its friendship item.
@@ -66,6 +67,7 @@ private:
     Ref<PregameScreenPlayerManager> _playerCard;
     Ref<NotificatioController> _upgradeNotification;
     Ref<CraftScreenManager> _upgradeTooltip;
+    Ref<WeaponRecipe> _recipe;  // The one the panel was last opened on; it goes when the next is made.
 };
 
 // Holds what the character screen of old used; it does nothing.

@@ -145,3 +145,29 @@ TEST_F(ContentTest, AnInlineAssetGoesWithTheObjectItWasReadFor) {
         EXPECT_EQ(kept->size + shared->size + crate->size, 12);
     }
 }
+
+TEST_F(ContentTest, AnAssetMadeForAnObjectGoesWithIt) {
+    WriteAsset("scenes/Room.json", R"({"objects": [{"name": "Shelf"}]})");
+    Scenes::Load("Room");
+    Step();
+    const auto crate = SceneObject::Create("Crate");
+    const auto box = SceneObject::Create("Box")->AddComponent<AssetHolder>();
+    const auto byObject = Resources::Create<SampleAsset>("a", *crate);
+    const auto byComponent = Resources::Create<SampleAsset>("b", *box);
+    const auto early = Resources::Create<SampleAsset>("c", *box);
+    const auto byScene = Resources::Create<SampleAsset>("d", *FindObject("Shelf"));
+    Destroy(early);
+    Step();
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(byObject && byComponent && byScene);
+
+    Destroy(crate);
+    Destroy(box);
+    Step();
+    EXPECT_FALSE(byObject);
+    EXPECT_FALSE(byComponent);
+    EXPECT_TRUE(byScene);
+    Scenes::Load("Room");
+    Step();
+    EXPECT_FALSE(byScene);
+}
