@@ -14,6 +14,7 @@
 class ColliderIndex {
 public:
     static constexpr int LayerCount = 32;
+    static constexpr size_t FewMembers = 4;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -29,7 +30,14 @@ public:
     void Query(Vec2 min, Vec2 max, LayerMask mask, const Visit& visit) {
         for (uint32_t bits = mask.bits & _occupied.bits; bits != 0; bits &= bits - 1) {
             Layer& layer = _layers[std::countr_zero(bits)];
-            if (layer.stale.empty() || Refresh(layer)) {
+            if (layer.members.size() <= FewMembers) {
+                // A layer of a few, such as the player's, is asked about by every shot: a look at each costs less.
+                for (Collider* collider : layer.members) {
+                    const Shape& shape = collider->WorldShape();
+                    const Vec2 low = shape.Min(), high = shape.Max();
+                    if (low.x <= max.x && low.y <= max.y && high.x >= min.x && high.y >= min.y) visit(*collider);
+                }
+            } else if (layer.stale.empty() || Refresh(layer)) {
                 TreeVisitor<Visit> visitor{layer.tree, visit};
                 layer.tree.Query(&visitor, b2AABB{{min.x, min.y}, {max.x, max.y}});
             } else {
