@@ -33,6 +33,8 @@ REGISTER_TYPE(ProjectileDefault) {
 void ProjectileDefault::OnCreate() {
     _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
     _particleSystem = GetComponentInChildren<ParticleSystem>();
+    // Its flight moves it in every frame, and its collider is only there to be found.
+    if (const auto collider = GetComponent<Collider>()) collider->TreatAsAlwaysMoving();
 }
 
 void ProjectileDefault::OnDisable() { LeaveFlights(); }

@@ -36,8 +36,19 @@ void Collider::SetOffset(Vec2 offset) {
     MarkShapeChanged();
 }
 
+void Collider::TreatAsAlwaysMoving() {
+    if (!_trigger || _alwaysMoving) return;
+    _alwaysMoving = true;
+    Refile();
+}
+
+void Collider::OnTransformChanged() {
+    if (_alwaysMoving) return StopHearingOfMoves();
+    MarkShapeChanged();
+}
+
 const Shape& Collider::WorldShape() const {
-    if (_shapeIsStale || _serial == 0) {
+    if (_shapeIsStale || _serial == 0 || _alwaysMoving) {
         const Affine& world = Owner().ToWorld();
         const Vec2 scale{Length(ToVec2(world.x)), Length(ToVec2(world.y))};
         _shape = MakeShape(world.Point(_offset), scale, scale.x > 0 ? ToVec2(world.x) / scale.x : Vec2(1, 0));

@@ -28,6 +28,9 @@ public:
     Ref<Rigidbody> Body() const { return _body; }
     // The outline where it is now.
     const Shape& WorldShape() const;
+    // For a trigger that moves in every frame, such as a bullet: from now on it is not told of its moves, and works
+    // out its outline whenever it is asked. Queries of its layer then look at each of the layer's colliders.
+    void TreatAsAlwaysMoving();
 
 protected:
     void MarkShapeChanged();
@@ -44,7 +47,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformChanged() override { MarkShapeChanged(); }
+    void OnTransformChanged() override;
     void OnFieldsChanged() override;
     void OnLayerChanged() override { Refile(); }
     void OnParentChanged() override { Refile(); }
@@ -52,6 +55,7 @@ private:
 
     Vec2 _offset{};
     bool _trigger = false;
+    bool _alwaysMoving = false;
 
     Ref<Rigidbody> _body;
     mutable Shape _shape;
@@ -64,6 +68,7 @@ private:
     struct {
         int layer = 0;
         bool trigger = false;
+        bool alwaysMoving = false;
         int member = -1;
         int stale = -1;
         int proxy = -1;

@@ -14,6 +14,7 @@ void ColliderIndex::Add(Collider& collider) {
     filed.member = static_cast<int>(layer.members.size());
     layer.members.push_back(&collider);
     layer.triggers += filed.trigger;
+    layer.alwaysMoving += filed.alwaysMoving;
     _occupied.bits |= 1u << filed.layer;
     MarkMoved(collider);
 }
@@ -32,6 +33,7 @@ void ColliderIndex::Remove(Collider& collider) {
     if (filed.proxy >= 0) layer.tree.DestroyProxy(filed.proxy);
     filed.member = filed.stale = filed.proxy = -1;
     layer.triggers -= filed.trigger;
+    layer.alwaysMoving -= filed.alwaysMoving;
     if (layer.members.empty()) _occupied.bits &= ~(1u << filed.layer);
 }
 

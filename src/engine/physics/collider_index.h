@@ -30,8 +30,9 @@ public:
     void Query(Vec2 min, Vec2 max, LayerMask mask, const Visit& visit) {
         for (uint32_t bits = mask.bits & _occupied.bits; bits != 0; bits &= bits - 1) {
             Layer& layer = _layers[std::countr_zero(bits)];
-            if (layer.members.size() <= FewMembers) {
-                // A layer of a few, such as the player's, is asked about by every shot: a look at each costs less.
+            if (layer.members.size() <= FewMembers || layer.alwaysMoving > 0) {
+                // A layer of a few, such as the player's, is asked about by every shot: a look at each costs less. A
+                // layer of bullets would need its tree rebuilt for every question.
                 for (Collider* collider : layer.members) {
                     const Shape& shape = collider->WorldShape();
                     const Vec2 low = shape.Min(), high = shape.Max();
@@ -52,6 +53,7 @@ private:
         std::vector<Collider*> members;
         std::vector<Collider*> stale;
         int triggers = 0;
+        int alwaysMoving = 0;
         int scansThisStep = 0;
     };
 

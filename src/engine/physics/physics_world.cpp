@@ -46,6 +46,7 @@ void PhysicsWorld::File(Collider& collider) {
     collider._shapeIsStale = true;
     collider._filed.layer = collider.Owner().Layer();
     collider._filed.trigger = collider.IsTrigger();
+    collider._filed.alwaysMoving = collider._alwaysMoving;
     _index.Add(collider);
     if (!collider.IsTrigger()) _solver.Add(collider);
 }

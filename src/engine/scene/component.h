@@ -64,6 +64,8 @@ protected:
     virtual void OnDisable() {}
     // Only for a component that was created.
     virtual void OnDestroy() {}
+    // From within OnTransformChanged: no more of them, for good.
+    void StopHearingOfMoves() { _usedHooks &= ~MovedHook; }
 
 private:
     friend class Lifecycle;

@@ -118,4 +118,27 @@ TEST_F(PhysicsQueries, OverlapsFollowTheirShapeAlsoInASwarm) {
     EXPECT_EQ(one[0], far->GetComponent<Collider>());
 }
 
+TEST_F(PhysicsQueries, ATriggerThatAlwaysMovesIsFoundWhereItIsWithoutBeingTold) {
+    // Few enough for a look at each, and then many.
+    for (const int crowd : {1, 40}) {
+        std::vector<Ref<SceneObject>> bullets;
+        for (int i = 0; i < crowd; ++i) {
+            bullets.push_back(Hurtbox({i * 3.f, 20}, "RangedProjectiles"));
+            bullets.back()->GetComponent<Collider>()->TreatAsAlwaysMoving();
+        }
+        Step();
+        const LayerMask layer = LayerMask::Of({"RangedProjectiles"});
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& bullet : bullets) bullet->Translate({0, -5, 0});
+            const Vec2 at = bullets.front()->Position2D();
+            const auto found = Physics::OverlapCircle(at, 0.1f, layer);
+            ASSERT_EQ(found.size(), 1u) << crowd;
+            EXPECT_EQ(found[0], bullets.front()->GetComponent<Collider>());
+            EXPECT_TRUE(Physics::OverlapCircle(at + Vec2(0, 5), 0.1f, layer).empty()) << crowd;
+        }
+        for (const auto& bullet : bullets) Destroy(bullet);
+        Step();
+    }
+}
+
 }  // namespace
