@@ -1,11 +1,10 @@
 #include "combat/projectiles/shot_flights.h"
 
 #include "combat/projectiles/projectile_default.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
 int ShotFlights::Join(ProjectileDefault& shot) {
-    const Flight flight{.shot = &shot, .object = &shot.Owner(), .collider = shot.GetComponent<Collider>().Get()};
+    const Flight flight{.shot = &shot, .object = &shot.Owner()};
     if (_free.empty()) {
         _flights.push_back(flight);
         return static_cast<int>(_flights.size() - 1);
@@ -22,16 +21,11 @@ void ShotFlights::Leave(int place) {
 }
 
 void ShotFlights::Step(float seconds) {
-    // The objects further on, and then the colliders that listen to their moves, are asked for ahead of time: they lie
-    // all over the heap.
-    constexpr size_t Ahead = 8;
+    // The objects further on are asked for ahead of time: they lie all over the heap. A move touches the first line of
+    // a bullet's object, its collider being told nothing.
+    constexpr size_t Ahead = 16;
     for (size_t place = 0; place < _flights.size(); ++place) {
-        if (place + 2 * Ahead < _flights.size()) {
-            const char* object = reinterpret_cast<const char*>(_flights[place + 2 * Ahead].object);
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
-        }
-        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].collider);
+        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].object);
         if (_flights[place].shot) Fly(place, seconds);
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
-class Collider;
 class ProjectileDefault;
 
 // The flights of a scene's ordinary bullets, side by side in one array that is walked once a frame: where each bullet
@@ -25,7 +24,6 @@ public:
         bool fading = false;
         ProjectileDefault* shot = nullptr;  // None once it has left.
         SceneObject* object = nullptr;
-        const Collider* collider = nullptr;  // That follows its moves, if it has one.
     };
 
     // Its place, which it keeps until it leaves. The places of those that have left are given to the next.
