@@ -95,18 +95,8 @@ void PhysicsWorld::CatchUp() {
 
 void PhysicsWorld::Fly(float seconds) {
     if (seconds <= 0) return;
-    // A crowd of shots lies all over the heap. The bodies further on, and then their objects, are asked for ahead of
-    // time, so that the walk does not wait on memory at every step.
-    constexpr size_t Ahead = 8;
-    const size_t count = _bodies.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * Ahead < count && _bodies[i + 2 * Ahead]) __builtin_prefetch(_bodies[i + 2 * Ahead]);
-        if (i + Ahead < count && _bodies[i + Ahead]) {
-            const char* object = reinterpret_cast<const char*>(&_bodies[i + Ahead]->Owner());
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
-        }
-        if (Rigidbody* body = _bodies[i]) body->Fly(seconds);
+    for (Rigidbody* body : _bodies) {
+        if (body) body->Fly(seconds);
     }
 }
 
