@@ -30,19 +30,20 @@ public:
     void Query(Vec2 min, Vec2 max, LayerMask mask, const Visit& visit) {
         for (uint32_t bits = mask.bits & _occupied.bits; bits != 0; bits &= bits - 1) {
             Layer& layer = _layers[std::countr_zero(bits)];
-            if (layer.members.size() <= FewMembers || layer.alwaysMoving > 0) {
-                // A layer of a few, such as the player's, is asked about by every shot: a look at each costs less. A
-                // layer of bullets would need its tree rebuilt for every question.
+            // A layer of a few, such as the player's, is asked about by every shot, and a look at each costs less; a
+            // layer of bullets would need its tree rebuilt for every question; a swarm that has moved is cheaper to go
+            // through than to refile.
+            const bool lookAtEach = layer.members.size() <= FewMembers || layer.alwaysMoving > 0 ||
+                                    (!layer.stale.empty() && !Refresh(layer));
+            if (lookAtEach) {
                 for (Collider* collider : layer.members) {
                     const Shape& shape = collider->WorldShape();
                     const Vec2 low = shape.Min(), high = shape.Max();
                     if (low.x <= max.x && low.y <= max.y && high.x >= min.x && high.y >= min.y) visit(*collider);
                 }
-            } else if (layer.stale.empty() || Refresh(layer)) {
+            } else {
                 TreeVisitor<Visit> visitor{layer.tree, visit};
                 layer.tree.Query(&visitor, b2AABB{{min.x, min.y}, {max.x, max.y}});
-            } else {
-                for (Collider* collider : layer.members) visit(*collider);
             }
         }
     }
