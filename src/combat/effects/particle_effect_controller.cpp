@@ -47,8 +47,6 @@ void ParticleEffectController::StopEffect() {
 }
 
 void ParticleEffectController::FinishWhenAllEnded() {
-    const auto isAlive = [](const Ref<ParticleSystem>& system) {
-        return system && (system->IsEmitting() || system->ParticleCount() > 0);
-    };
+    const auto isAlive = [](const Ref<ParticleSystem>& system) { return system && system->IsAliveItself(); };
     if (IsActiveAndEnabled() && std::ranges::none_of(_family, isAlive)) FinishEffect();
 }

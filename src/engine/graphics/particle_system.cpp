@@ -104,10 +104,9 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    if (_isEmitting || !_particles.empty()) return true;
+    if (IsAliveItself()) return true;
     bool alive = false;
-    ForFamily(Owner(),
-              [&](const ParticleSystem& system) { alive |= system._isEmitting || !system._particles.empty(); });
+    ForFamily(Owner(), [&](const ParticleSystem& system) { alive |= system.IsAliveItself(); });
     return alive;
 }
 
@@ -166,7 +165,7 @@ void ParticleSystem::LateUpdate() {
     _clock = _particles.empty() ? 0 : _clock + seconds;
     if (!_particles.empty() && _clock >= _firstDeath) DropTheDead();
     if (_isEmitting) Emit(seconds);
-    if (_endIsDue && !_isEmitting && _particles.empty()) {
+    if (_endIsDue && !IsAliveItself()) {
         _endIsDue = false;
         onEnded.Invoke();
     }

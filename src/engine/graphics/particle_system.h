@@ -29,8 +29,10 @@ public:
     // Stops emitting. The particles that are out live on.
     void Stop();
     void Clear();
-    // Whether it is emitting or has particles left.
+    // Whether it, or a system of its family, is emitting or has particles left.
     bool IsAlive() const;
+    // The same of this system alone.
+    bool IsAliveItself() const { return _isEmitting || !_particles.empty(); }
     bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     // Seconds from Play until its last particle can be gone; when it loops, of one round.
