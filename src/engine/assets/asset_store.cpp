@@ -122,12 +122,22 @@ void AssetStore::Clear() {
     const auto dying = std::exchange(_owned, {});
 }
 
-void AssetStore::RemoveOrphans() {
-    const auto orphans = std::ranges::partition(_readFor, [](const auto& entry) { return entry.second.Get(); });
+namespace {
+// Takes out the entries whose object or asset is gone, and gives their assets.
+template <class Entries>
+std::vector<Ref<Asset>> TakeOrphans(Entries& entries) {
     std::vector<Ref<Asset>> gone;
-    for (auto& [asset, object] : orphans) gone.push_back(asset);
-    _readFor.erase(orphans.begin(), orphans.end());
-    for (const Ref<Asset>& asset : gone) {
+    std::erase_if(entries, [&](const auto& entry) {
+        if (entry.second && entry.first) return false;
+        gone.push_back(entry.first);
+        return true;
+    });
+    return gone;
+}
+}  // namespace
+
+void AssetStore::RemoveOrphans() {
+    for (const Ref<Asset>& asset : TakeOrphans(_readFor)) {
         if (asset) Remove(*asset);
     }
     RemoveCreatedOrphans();
@@ -135,13 +145,7 @@ void AssetStore::RemoveOrphans() {
 
 void AssetStore::RemoveCreatedOrphans() {
     if (_madeFor.empty()) return;
-    std::vector<Ref<Asset>> gone;
-    std::erase_if(_madeFor, [&](const auto& entry) {
-        if (entry.second && entry.first) return false;
-        gone.push_back(entry.first);
-        return true;
-    });
-    for (const Ref<Asset>& asset : gone) {
+    for (const Ref<Asset>& asset : TakeOrphans(_madeFor)) {
         if (asset) Remove(*asset);
     }
 }
