@@ -185,14 +185,8 @@ void WaitForWrites(const std::string& path) {
     });
 }
 
-void CreateFoldersNow(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) Fail("create the folder", path, error.value());
-}
-
 void WriteNow(const std::string& path, std::string_view bytes) {
-    CreateFoldersNow(FolderOf(path));
+    Files::CreateFolders(FolderOf(path));
     const std::string temporary = TemporaryNameFor(path);
     try {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -238,7 +232,7 @@ void Files::AppendLater(const std::string& path, std::string bytes, WriteDone do
     TheWriter().Ask(
         {path},
         [path, bytes = std::move(bytes)] {
-            CreateFoldersNow(FolderOf(path));
+            Files::CreateFolders(FolderOf(path));
             OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
         },
         std::move(done));
@@ -267,7 +261,11 @@ void Files::Delete(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-void Files::CreateFolders(const std::string& path) { CreateFoldersNow(path); }
+void Files::CreateFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("create the folder", path, error.value());
+}
 
 std::string Files::SetAside(const std::string& path) {
     WaitForWrites(path);
