@@ -58,18 +58,20 @@ void Bezier::DrawDebugLines(bool showControlLine, int interactions) const {
 
 std::vector<Vec3> TransformBezier::Points() const {
     std::vector<Vec3> places;
+    CollectPoints(places);
+    return places;
+}
+
+// A control point whose node is gone drops out of the curve.
+void TransformBezier::CollectPoints(std::vector<Vec3>& places) const {
     for (const auto& node : _points) {
         if (node) places.push_back(node->Position());
     }
-    return places;
 }
 
 Vec3 TransformBezier::GetPoint(float percentage) const {
     _tempPts.clear();
-    // A control point whose node is gone drops out of the curve, as it does from Points.
-    for (const auto& node : _points) {
-        if (node) _tempPts.push_back(node->Position());
-    }
+    CollectPoints(_tempPts);
     return Reduce(_tempPts, percentage);
 }
 

@@ -35,7 +35,7 @@ public:
     static void Describe(TypeInfo<TransformBezier>& type);
 
     void SetPoints(std::vector<Ref<SceneObject>> nodes) { _points = std::move(nodes); }
-    // The places of the nodes that still exist. The two below throw for a node that does not.
+    // The places of the nodes that still exist. The two below leave out those that do not, too.
     std::vector<Vec3> Points() const;
     Vec3 GetPoint(float percentage) const;
     // The length of the control polygon, not of the curve.
@@ -43,6 +43,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void CollectPoints(std::vector<Vec3>& places) const;
 
     std::vector<Ref<SceneObject>> _points;
     mutable std::vector<Vec3> _tempPts;
