@@ -4,13 +4,7 @@
 #include "engine/core/json.h"
 
 EngineTest::EngineTest() {
-    settings.home = _folder.Path() + "/home";
-    settings.headless = true;
-    settings.echoLog = false;
-    settings.seed = 1;
-    settings.startTicks = 639'032'040'000'000'000;
-    settings.deviceName = "Test device";
-    settings.locale = "en-US";
+    settings = AppSettings::Reproducible(_folder.Path() + "/home", "Test device");
     settings.assetFolders = {_folder.Path() + "/assets", Application::DataFolder() + "/assets"};
     Restart();
 }

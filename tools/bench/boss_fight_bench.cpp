@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "bench/game_settings.h"
 #include "drive/driver.h"
 #include "engine/core/application.h"
 #include "engine/system/files.h"
@@ -16,7 +15,7 @@
 namespace {
 
 AppSettings Settings(const TemporaryFolder& home) {
-    AppSettings settings = GameSettings(home);
+    AppSettings settings = AppSettings::Reproducible(home.Path(), "Bench");
     settings.windowSize = {1280, 720};
     return settings;
 }

@@ -3,7 +3,6 @@
 
 #include <chrono>
 
-#include "bench/game_settings.h"
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/damage_info.h"
 #include "combat/damage/stats_controller.h"
@@ -32,7 +31,8 @@ constexpr int EnemyCount = 100;
 
 class Fight {
 public:
-    explicit Fight(int64_t shots) : _game(GameSettings(_home)), _driver(_game), _missing(shots) {
+    explicit Fight(int64_t shots)
+        : _game(AppSettings::Reproducible(_home.Path(), "Bench")), _driver(_game), _missing(shots) {
         _driver.RunScript("start stage 1\nuntil scene Gameplay within 30\nwait 1", "fight");
         const auto player = GameplaySceneInitializer::Instance()->PlayerData();
         player->Stats()->Invulnerable.Block("bench");
@@ -144,11 +144,12 @@ void FirstRun(benchmark::State& state) {
     double loading = 0;
     for (auto _ : state) {
         const TemporaryFolder home;
-        Application game(GameSettings(home));
+        Application game(AppSettings::Reproducible(home.Path(), "Bench"));
         Driver driver(game);
-        driver.RunScript("until shown Window/Apply within 30\nwait 0.5\ntap Window/Apply\nuntil scene Intro\n"
-                         "hold Intro/Skip 1.2",
-                         "first run");
+        driver.RunScript(
+            "until shown Window/Apply within 30\nwait 0.5\ntap Window/Apply\nuntil scene Intro\n"
+            "hold Intro/Skip 1.2",
+            "first run");
         const auto start = std::chrono::steady_clock::now();
         driver.RunScript("until scene Gameplay within 30", "first run");
         loading = std::max(loading, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

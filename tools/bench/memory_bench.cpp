@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "bench/game_settings.h"
 #include "drive/driver.h"
 #include "engine/core/application.h"
 #include "engine/system/files.h"
@@ -50,7 +49,7 @@ void ThirtyRuns(benchmark::State& state) {
     double most = 0;
     for (auto _ : state) {
         const TemporaryFolder home;
-        Application game(GameSettings(home));
+        Application game(AppSettings::Reproducible(home.Path(), "Bench"));
         Driver driver(game);
         driver.DrawFrames();
         driver.RunScript("save tests/saves/spare_rifle.qgv\ninclude tests/play/steps/to_hub.play", "runs");

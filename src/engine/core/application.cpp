@@ -75,6 +75,18 @@ void NotifyAll(F notify) {
 }
 }  // namespace
 
+AppSettings AppSettings::Reproducible(std::string home, std::string deviceName) {
+    AppSettings settings;
+    settings.home = std::move(home);
+    settings.headless = true;
+    settings.echoLog = false;
+    settings.seed = 1;
+    settings.startTicks = 639'032'040'000'000'000;  // Monday 2026-01-05 at 10:00.
+    settings.deviceName = std::move(deviceName);
+    settings.locale = "en-US";
+    return settings;
+}
+
 Application::Application(AppSettings settings) : _settings(std::move(settings)) {
     if (current) throw std::logic_error("there is an Application already");
     Files::FinishWrites();

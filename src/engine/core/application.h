@@ -27,6 +27,10 @@ struct AppSettings {
     // Folders laid out like assets/, searched in order.
     std::vector<std::string> assetFolders;
     std::string cookedFolder;
+
+    // No window or echoed log, and one seed, clock and language, so that every start plays the same game: for tests
+    // and benches.
+    static AppSettings Reproducible(std::string home, std::string deviceName);
 };
 
 // One running game. It owns every scene, asset and static, so a fresh Application is a fresh game. Only one exists at
