@@ -282,7 +282,6 @@ void ParticleSystem::Draw(SpriteBatch& batch) {
         const Affine placement{
             .x = ToVec3(_flipX ? -right : right), .y = {-right.y, right.x, 0}, .origin = ToVec3(PositionOf(particle))};
         batch.SetTransform(space * placement);
-        batch.Draw(sprite, sprite->Bounds(),
-                   _color * Sample(_colorOverLife, age / particle.life, Color::White));
+        batch.Draw(sprite, sprite->Bounds(), _color * Sample(_colorOverLife, age / particle.life, Color::White));
     }
 }

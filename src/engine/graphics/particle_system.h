@@ -82,7 +82,7 @@ private:
 
     // What each frame reads comes first, close to what the frame's walk reads of every component.
     std::vector<Particle> _particles;
-    float _clock = 0;  // Seconds since it last had no particles.
+    float _clock = 0;       // Seconds since it last had no particles.
     float _firstDeath = 0;  // On the clock, of the particle due to go first.
     bool _isEmitting = false;
     bool _endIsDue = false;
@@ -120,5 +120,4 @@ private:
     std::vector<Color> _colorOverLife;
     std::vector<float> _sizeOverLife;
     bool _flipX = false;
-
 };

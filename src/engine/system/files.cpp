@@ -78,8 +78,8 @@ std::string FolderOf(const std::string& path) {
 
 void WriteNow(const std::string& path, std::string_view bytes);
 
-// The one thread that does the work asked of WriteLater, AppendLater and WorkLater, in order. It finishes what was asked
-// before the program ends.
+// The one thread that does the work asked of WriteLater, AppendLater and WorkLater, in order. It finishes what was
+// asked before the program ends.
 class Writer {
 public:
     ~Writer() {
@@ -105,7 +105,9 @@ public:
     void Wait(const std::function<bool(const std::string&)>& concerns = {}) {
         std::unique_lock lock(_mutex);
         if (std::this_thread::get_id() == _thread.get_id()) return;
-        const auto touches = [&](const std::vector<std::string>& paths) { return std::ranges::any_of(paths, concerns); };
+        const auto touches = [&](const std::vector<std::string>& paths) {
+            return std::ranges::any_of(paths, concerns);
+        };
         _changed.wait(lock, [&] {
             if (!concerns) return _asked.empty() && !_isWriting;
             if (_isWriting && touches(_writing)) return false;
@@ -225,7 +227,8 @@ void Files::Write(const std::string& path, std::string_view bytes) {
 }
 
 void Files::WriteLater(const std::string& path, std::string bytes, WriteDone done) {
-    TheWriter().Ask({path}, [path, bytes = std::move(bytes)] { WriteNow(path, bytes); }, std::move(done));
+    TheWriter().Ask(
+        {path}, [path, bytes = std::move(bytes)] { WriteNow(path, bytes); }, std::move(done));
 }
 
 void Files::AppendLater(const std::string& path, std::string bytes, WriteDone done) {
