@@ -5,6 +5,7 @@
 
 EngineTest::EngineTest() {
     settings = AppSettings::Reproducible(_folder.Path() + "/home", "Test device");
+    settings.checkLayouts = true;
     settings.assetFolders = {_folder.Path() + "/assets", Application::DataFolder() + "/assets"};
     Restart();
 }

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         // The same on every machine, as both end up in the save.
         settings.deviceName = "Driver";
         settings.locale = "en-US";
+        settings.checkLayouts = true;
 
         Application game(settings);
         Driver driver(game);

@@ -27,6 +27,8 @@ struct AppSettings {
     // Folders laid out like assets/, searched in order.
     std::vector<std::string> assetFolders;
     std::string cookedFolder;
+    // Lays out unchanged world canvases as well, and logs an error where that changes anything: for tests.
+    bool checkLayouts = false;
 
     // No window or echoed log, and one seed, clock and language, so that every start plays the same game: for tests
     // and benches.

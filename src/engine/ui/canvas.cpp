@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/application.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
@@ -23,6 +25,8 @@ const FrameHook layOutCanvases(Phase::Layout, 0, Canvas::LayOutAll);
 
 struct ActiveCanvases {
     std::vector<Ref<Canvas>> all;
+    // Moves on whenever a rectangle comes or goes.
+    uint64_t rectEpoch = 1;
 };
 
 // Sorts as things are drawn: by layer, order, depth and then place in the hierarchy.
@@ -122,11 +126,52 @@ std::vector<Ref<Canvas>> Canvas::FrontToBack() {
 
 void Canvas::LayOutAll() {
     for (const Ref<Canvas>& canvas : Static<ActiveCanvases>().all) {
-        RectTransform* rect = canvas ? canvas->OwnRect() : nullptr;
-        if (!rect || rect->ParentRect()) continue;
-        canvas->CoverScreen();
-        LayoutPass::Run(*rect);
+        if (canvas) canvas->LayOut();
     }
+}
+
+void Canvas::MarkLayoutStale(const SceneObject& object) {
+    const Type& type = TypeOf<Canvas>();
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        for (const auto& component : at->ComponentList()) {
+            if (&component->GetType() == &type) static_cast<Canvas&>(*component)._layoutIsStale = true;
+        }
+    }
+}
+
+void Canvas::ForgetNesting() { ++Static<ActiveCanvases>().rectEpoch; }
+
+void Canvas::LayOut() {
+    RectTransform* rect = OwnRect();
+    if (!rect || IsNested()) return;
+    CoverScreen();
+    if (_space == CanvasSpace::world && !_layoutIsStale) {
+        // The game may have moved the canvas itself; nothing below it has changed.
+        rect->PlaceWithin({});
+        if (Application::Settings().checkLayouts) CheckUnchanged(*rect);
+        return;
+    }
+    // Cleared first: whatever the pass itself sets off marks it again.
+    _layoutIsStale = false;
+    LayoutPass::Run(*rect);
+}
+
+void Canvas::CheckUnchanged(RectTransform& rect) const {
+    const auto before = LayoutPass::Outcome(rect);
+    LayoutPass::Run(rect);
+    if (LayoutPass::Outcome(rect) != before) {
+        Log::ErrorOnce("the layout of " + Owner().Path() + " changed, but nothing marked it stale");
+    }
+}
+
+bool Canvas::IsNested() const {
+    const uint64_t epoch = Static<ActiveCanvases>().rectEpoch;
+    if (_nestingEpoch != epoch) {
+        const RectTransform* rect = OwnRect();
+        _isNested = rect && rect->ParentRect();
+        _nestingEpoch = epoch;
+    }
+    return _isNested;
 }
 
 Ref<Graphic> Canvas::GraphicAt(Vec2 position) const {
@@ -161,12 +206,19 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     Renderer::OnEnable();
     Static<ActiveCanvases>().all.push_back(this);
+    _layoutIsStale = true;
+    _nestingEpoch = 0;
     CoverScreen();
 }
 
 void Canvas::OnDisable() {
     Renderer::OnDisable();
     std::erase(Static<ActiveCanvases>().all, Ref<Canvas>(this));
+}
+
+void Canvas::OnParentChanged() {
+    _layoutIsStale = true;
+    _nestingEpoch = 0;
 }
 
 RectTransform* Canvas::OwnRect() const {
@@ -176,7 +228,7 @@ RectTransform* Canvas::OwnRect() const {
 
 void Canvas::CoverScreen() {
     RectTransform* rect = OwnRect();
-    if (_space != CanvasSpace::screen || !rect || rect->ParentRect()) return;
+    if (_space != CanvasSpace::screen || !rect || IsNested()) return;
     const float scale = ScreenScale();
     const Vec2 pixels(Screen::Size());
     rect->_drivenSize = {pixels.x / scale, pixels.y / scale};

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/reflection/describe.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 REGISTER_TYPE(Graphic) {
@@ -17,3 +18,5 @@ void Graphic::SetMaterial(Ref<Material> material) { _material = material; }
 Ref<RectTransform> Graphic::GetRect() const { return RectTransform::Of(Owner()); }
 
 void Graphic::OnCreate() { GetRect(); }
+
+void Graphic::MarkLayoutStale() const { Canvas::MarkLayoutStale(Owner()); }

@@ -47,9 +47,13 @@ public:
     // The size that a fitted rectangle takes, given the width that it is held to, if any.
     virtual Vec2 ContentSize(std::optional<float> width) const = 0;
 
+    void OnFieldsChanged() override { MarkLayoutStale(); }
+
 protected:
     explicit Graphic(bool catchesTaps) : _catchesTaps(catchesTaps) {}
     void OnCreate() override;
+    // To be called when what ContentSize gives may have changed.
+    void MarkLayoutStale() const;
 
 private:
     Color _color;

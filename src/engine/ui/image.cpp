@@ -28,9 +28,15 @@ Rect PartOf(const Rect& whole, const Rect& share) {
 
 }  // namespace
 
-void Image::SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
+void Image::SetSprite(Ref<Sprite> sprite) {
+    _sprite = sprite;
+    MarkLayoutStale();
+}
 
-void Image::SetOverrideSprite(Ref<Sprite> sprite) { _overrideSprite = sprite; }
+void Image::SetOverrideSprite(Ref<Sprite> sprite) {
+    _overrideSprite = sprite;
+    MarkLayoutStale();
+}
 
 void Image::SetNativeSize() {
     if (!Shown()) return;

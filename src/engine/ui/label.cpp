@@ -54,7 +54,26 @@ bool MayShow(const Brush& brush, float baseline, float lineHeight) {
 
 std::string Label::ShownText() const { return (_rich ? ParseRichText(_text, _size) : PlainText(_text)).text; }
 
-void Label::SetFont(Ref<Font> font) { _font = font; }
+void Label::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    MarkLayoutStale();
+}
+
+void Label::SetRichText(bool rich) {
+    _rich = rich;
+    MarkLayoutStale();
+}
+
+void Label::SetFont(Ref<Font> font) {
+    _font = font;
+    MarkLayoutStale();
+}
+
+void Label::SetFontSize(float size) {
+    _size = size;
+    MarkLayoutStale();
+}
 
 void Label::SetOutline(float width, Color color) {
     _outline = width;

@@ -18,19 +18,19 @@ public:
     Label() : Graphic(false) {}
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text);
     // As it is read: without its tags.
     std::string ShownText() const;
     // Draws only the first bytes of the shown text, each where it lies in the whole; with nothing, all of it.
     void SetRevealedBytes(std::optional<size_t> count) { _revealedBytes = count; }
     // When false, tags show as they are written.
-    void SetRichText(bool rich) { _rich = rich; }
+    void SetRichText(bool rich);
 
     // A label without a font is set in bold Play.
     Ref<Font> GetFont() const { return _font; }
     void SetFont(Ref<Font> font);
     float FontSize() const { return _size; }
-    void SetFontSize(float size) { _size = size; }
+    void SetFontSize(float size);
     void SetAlignment(Alignment alignment) { _align = alignment; }
     void SetOutline(float width, Color color);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/ui_codecs.h"
@@ -110,10 +111,19 @@ void RectTransform::OnParentChanged() {
     Place();
 }
 
+void RectTransform::OnChildrenChanged() { Canvas::MarkLayoutStale(Owner()); }
+
+void RectTransform::OnCreate() { Canvas::ForgetNesting(); }
+
 void RectTransform::OnEnable() {
     _slot = {};
     PlaceWithin(ParentArea());
+    Canvas::MarkLayoutStale(Owner());
 }
+
+void RectTransform::OnDisable() { Canvas::MarkLayoutStale(Owner()); }
+
+void RectTransform::OnDestroy() { Canvas::ForgetNesting(); }
 
 bool RectTransform::Stretches(int axis) const {
     const Anchors anchors = GetAnchors();
@@ -187,4 +197,5 @@ void RectTransform::PlaceWithin(const Rect& parent) {
 void RectTransform::Place() {
     PlaceWithin(ParentArea());
     LayoutPass::PlaceBelow(*this);
+    Canvas::MarkLayoutStale(Owner());
 }

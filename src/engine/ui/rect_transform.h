@@ -70,13 +70,17 @@ public:
 
     void OnParentChanged() override;
     void OnFieldsChanged() override { Place(); }
+    void OnChildrenChanged() override;
 
 private:
     friend class Canvas;
     friend class LayoutGroup;
     friend class LayoutPass;
 
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     bool Stretches(int axis) const;
     Rect RectWithin(const Rect& parent) const;

@@ -26,7 +26,8 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsFromFourByThreeToUltrawide) {
 }
 
 TEST_F(LayoutTest, OffsetsMoveOneEdgeAndChildrenAtOnce) {
-    Show(R"({ "name": "Safe", "rect": {}, "children": [{ "name": "Pin", "rect": { "anchor": "bottom-left", "size": [10, 10] } }] })");
+    Show(
+        R"({ "name": "Safe", "rect": {}, "children": [{ "name": "Pin", "rect": { "anchor": "bottom-left", "size": [10, 10] } }] })");
     Get("Safe")->SetOffsetMin({40, 0});
     Get("Safe")->SetOffsetMax({-20, -100});
     EXPECT_TRUE(IsAt("Safe", {40, 0, 1220, 620}));
@@ -92,6 +93,35 @@ TEST_F(LayoutTest, GridWrapsAtItsWidthAndLetsAChildBeAnimated) {
     EXPECT_TRUE(IsAt("C", {40, 615, 100, 50}));
     Get("Grid")->RebuildLayout();
     EXPECT_TRUE(IsAt("C", {0, 615, 100, 50}));
+}
+
+// A world canvas is laid out only when marked stale, and every test checks that an unmarked one would not change.
+TEST_F(LayoutTest, AWorldCanvasIsLaidOutAgainWhenWhatItHoldsChanges) {
+    Build(R"({ "name": "Sign", "rect": { "size": [600, 100] },
+               "components": { "Canvas": { "space": "world" }, "RowLayout": { "spacing": 10, "align": "top-left" } },
+               "children": [{ "name": "Text", "rect": { "size": [0, 40], "fit": "width" },
+                              "components": { "Label": { "text": "One", "size": 20 } } },
+                            { "name": "Dot", "rect": { "size": [20, 20] } }] })");
+    Step();
+    const float dot = CenterOf("Sign/Dot").x;
+    Get<Label>("Sign/Text")->SetText("One word more");
+    Step();
+    EXPECT_GT(CenterOf("Sign/Dot").x, dot + 40);
+
+    const auto label = FindObject("Sign/Text");
+    label->SetActive(false);
+    Step();
+    EXPECT_LT(CenterOf("Sign/Dot").x, dot);
+
+    label->SetActive(true);
+    FindObject("Sign/Dot")->SetSiblingIndex(0);
+    Step();
+    EXPECT_LT(CenterOf("Sign/Dot").x, CenterOf("Sign/Text").x);
+
+    FindObject("Sign")->GetComponent<RowLayout>()->SetSpacing(100);
+    const float text = CenterOf("Sign/Text").x;
+    Step();
+    EXPECT_NEAR(CenterOf("Sign/Text").x, text + 90, 0.01);
 }
 
 TEST_F(LayoutTest, AMisspeltAnchorIsReported) {

@@ -9,11 +9,20 @@ public:
     static void Describe(TypeInfo<GridLayout>& type);
 
     Vec2 CellSize() const { return _cell; }
-    void SetCellSize(Vec2 size) { _cell = size; }
+    void SetCellSize(Vec2 size) {
+        _cell = size;
+        MarkStale();
+    }
     Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vec2 spacing) {
+        _spacing = spacing;
+        MarkStale();
+    }
     // The number of rows if that is what the grid fixes, else of columns.
-    void SetConstraintCount(int count) { (_rows > 0 ? _rows : _columns) = count; }
+    void SetConstraintCount(int count) {
+        (_rows > 0 ? _rows : _columns) = count;
+        MarkStale();
+    }
 
 private:
     float Measure(Items items, int axis, Vec2 inner) const override;

@@ -1,11 +1,24 @@
 #include "engine/ui/layout/layout_group.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_codecs.h"
 
 REGISTER_TYPE(LayoutGroup) {
     FIELD_AS("padding", _padding);
     FIELD_AS("align", _align);
 }
+
+void LayoutGroup::SetPadding(Insets padding) {
+    _padding = padding;
+    MarkStale();
+}
+
+void LayoutGroup::SetAlignment(Alignment alignment) {
+    _align = alignment;
+    MarkStale();
+}
+
+void LayoutGroup::MarkStale() const { Canvas::MarkLayoutStale(Owner()); }
 
 float LayoutGroup::SizeOf(const RectTransform& item, int axis) {
     return item._drivenSize[axis].value_or(item._size[axis]);
@@ -29,8 +42,12 @@ void LayoutGroup::Put(RectTransform& item, int axis, float start, float size) co
 
 void LayoutGroup::OnCreate() { RectTransform::Of(Owner()); }
 
-void LayoutGroup::OnEnable() { RectTransform::Of(Owner())->_layout = this; }
+void LayoutGroup::OnEnable() {
+    RectTransform::Of(Owner())->_layout = this;
+    MarkStale();
+}
 
 void LayoutGroup::OnDisable() {
     if (RectTransform* rect = RectTransform::Find(Owner())) rect->_layout = nullptr;
+    MarkStale();
 }

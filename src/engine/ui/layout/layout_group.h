@@ -13,8 +13,9 @@ class LayoutGroup : public Component {
 public:
     static void Describe(TypeInfo<LayoutGroup>& type);
 
-    void SetPadding(Insets padding) { _padding = padding; }
-    void SetAlignment(Alignment alignment) { _align = alignment; }
+    void SetPadding(Insets padding);
+    void SetAlignment(Alignment alignment);
+    void OnFieldsChanged() override { MarkStale(); }
 
 protected:
     using Items = std::span<RectTransform* const>;
@@ -30,6 +31,8 @@ protected:
     float Lead(float spare, int axis) const;
     // `start` counts from the left or top padding.
     void Put(RectTransform& item, int axis, float start, float size) const;
+    // To be called when a setting changes.
+    void MarkStale() const;
 
 private:
     friend class LayoutPass;

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout_pass.h"
 
+#include <limits>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout_group.h"
 
@@ -16,6 +18,27 @@ void LayoutPass::ForgetSlots(const SceneObject& object) {
     for (const auto& child : object.ChildList()) {
         if (RectTransform* rect = RectTransform::Find(*child)) rect->_slot = {};
         ForgetSlots(*child);
+    }
+}
+
+std::vector<float> LayoutPass::Outcome(const RectTransform& root) {
+    std::vector<float> outcome;
+    Record(root.Owner(), outcome);
+    return outcome;
+}
+
+void LayoutPass::Record(const SceneObject& object, std::vector<float>& outcome) {
+    constexpr float None = std::numeric_limits<float>::lowest();
+    for (const auto& child : object.ChildList()) {
+        if (const RectTransform* rect = RectTransform::Find(*child)) {
+            const Vec3 local = child->LocalPosition();
+            outcome.insert(outcome.end(), {local.x, local.y});
+            for (int axis : {0, 1}) {
+                outcome.push_back(rect->_drivenSize[axis].value_or(None));
+                outcome.push_back(rect->_slot[axis].value_or(None));
+            }
+        }
+        Record(*child, outcome);
     }
 }
 

@@ -9,10 +9,16 @@ public:
     static void Describe(TypeInfo<LinearLayout>& type);
 
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        MarkStale();
+    }
     // The last child comes first.
     bool IsReversed() const { return _reverse; }
-    void SetReversed(bool reversed) { _reverse = reversed; }
+    void SetReversed(bool reversed) {
+        _reverse = reversed;
+        MarkStale();
+    }
 
 protected:
     explicit LinearLayout(int axis) : _axis(axis) {}
