@@ -138,6 +138,7 @@ void Application::Step(float seconds) {
     clock.now += clock.delta;
 
     Lifecycle& lifecycle = Static<Lifecycle>();
+    lifecycle.WakeDue();
     Files::CollectWrites();
     Static<World>().RunRequests();
     FrameHook::Run(Phase::Input);

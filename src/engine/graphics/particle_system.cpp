@@ -44,6 +44,11 @@ T Sample(const std::vector<T>& stops, float progress, T whenEmpty) {
 
 float AverageScale(const Affine& transform) { return (Length(transform.x) + Length(transform.y)) / 2; }
 
+double FrameNow(bool unscaled) {
+    const FrameClock& clock = Static<FrameClock>();
+    return unscaled ? clock.unscaledNow : clock.now;
+}
+
 }  // namespace
 
 REGISTER_TYPE(ParticleSystem) {
@@ -100,7 +105,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    ForFamily(Owner(), [](ParticleSystem& system) { system._particles.clear(); });
+    ForFamily(Owner(), [](ParticleSystem& system) {
+        system._particles.clear();
+        system.Wake();
+    });
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -108,6 +116,11 @@ bool ParticleSystem::IsAlive() const {
     bool alive = false;
     ForFamily(Owner(), [&](const ParticleSystem& system) { alive |= system.IsAliveItself(); });
     return alive;
+}
+
+int ParticleSystem::ParticleCount() const {
+    const float clock = Clock();
+    return static_cast<int>(std::ranges::count_if(_particles, [&](const Particle& p) { return !IsDead(p, clock); }));
 }
 
 int ParticleSystem::MostAlive() const {
@@ -135,9 +148,11 @@ void ParticleSystem::SetSprite(Ref<Sprite> sprite) {
 void ParticleSystem::SetCustomSpace(Ref<SceneObject> space) {
     _customSpace = space;
     _particles.clear();
+    Wake();
 }
 
 void ParticleSystem::OnEnable() {
+    Wake();
     _endIsDue = true;
     if (_playOnEnable) Begin();
 }
@@ -150,6 +165,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Begin() {
     // One that cannot run would never end, and keep its whole family alive.
     if (_isEmitting || !Owner().IsActive() || !IsEnabled()) return;
+    Wake();
     _isEmitting = true;
     _endIsDue = true;
     // Room for as many as may live at once, taken once: a pooled effect that plays again allocates nothing. No more:
@@ -161,25 +177,41 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::LateUpdate() {
-    const float seconds = _unscaledTime ? Time::UnscaledDelta() : Time::Delta();
-    _clock = _particles.empty() ? 0 : _clock + seconds;
-    if (!_particles.empty() && _clock >= _firstDeath) DropTheDead();
-    if (_isEmitting) Emit(seconds);
+    if (_particles.empty()) {
+        _clockStart = FrameNow(_unscaledTime);
+    } else if (Clock() >= _firstDeath) {
+        DropTheDead();
+    }
+    if (_isEmitting) Emit(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     if (_endIsDue && !IsAliveItself()) {
         _endIsDue = false;
         onEnded.Invoke();
     }
+    Rest();
 }
 
+float ParticleSystem::Clock() const { return static_cast<float>(FrameNow(_unscaledTime) - _clockStart); }
+
 void ParticleSystem::DropTheDead() {
-    std::erase_if(_particles, [&](const Particle& particle) { return AgeOf(particle) >= particle.life; });
+    const float clock = Clock();
+    std::erase_if(_particles, [&](const Particle& particle) { return IsDead(particle, clock); });
     // A stream that never runs dry would lose the clock's precision.
-    if (_clock > ClockRebase) {
+    if (clock > ClockRebase) {
         for (Particle& particle : _particles) particle.born -= ClockRebase;
-        _clock -= ClockRebase;
+        _clockStart += ClockRebase;
     }
     _firstDeath = std::numeric_limits<float>::infinity();
     for (const Particle& particle : _particles) _firstDeath = std::min(_firstDeath, particle.born + particle.life);
+}
+
+void ParticleSystem::Rest() {
+    if (_isEmitting || !IsActiveAndEnabled()) return;
+    if (!_particles.empty()) {
+        float lastDeath = 0;
+        for (const Particle& particle : _particles) lastDeath = std::max(lastDeath, particle.born + particle.life);
+        return SleepUntil(_clockStart + lastDeath, _unscaledTime);
+    }
+    if (!_endIsDue) SleepUntil(std::nullopt);
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -217,13 +249,14 @@ void ParticleSystem::Spawn(Vec2 worldShift) {
         emitter = space == &Owner() ? Affine() : InverseInPlane(space->ToWorld()) * emitter;
     }
 
+    const float born = Clock();
     const Vec2 heading = DirectionAt(_direction + Roll({-_spread / 2, _spread / 2}));
     const Vec2 inBox = _box * Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
     const Vec2 outward = ToVec2(emitter.Vector(ToVec3(heading)));
     _particles.push_back({
         .origin = emitter.Point(heading * Roll(_radius) + inBox),
         .velocity = outward * Roll(_speed),
-        .born = _clock,
+        .born = born,
         .life = std::max(Roll(_life), 0.001f),
         .size = _size ? Roll(*_size) : 0,
         .scale = AverageScale(emitter),
@@ -231,7 +264,7 @@ void ParticleSystem::Spawn(Vec2 worldShift) {
         .spin = Roll(_spin),
         .sprite = Static<ParticleDice>().Range(0, static_cast<int>(_sprites.size())),
     });
-    const float death = _clock + _particles.back().life;
+    const float death = born + _particles.back().life;
     _firstDeath = _particles.size() == 1 ? death : std::min(_firstDeath, death);
 }
 
@@ -259,7 +292,9 @@ float ParticleSystem::ScaleOf(const Particle& particle, const Sprite& sprite) co
 
 Rect ParticleSystem::WorldBounds() const {
     std::optional<Rect> bounds;
+    const float clock = Clock();
     for (const Particle& particle : _particles) {
+        if (IsDead(particle, clock)) continue;
         const Sprite* sprite = SpriteOf(particle);
         const float reach = sprite ? Length(sprite->Bounds().Size()) * std::abs(ScaleOf(particle, *sprite)) : 0;
         const Vec2 position = PositionOf(particle), min = position - reach, max = position + reach;
@@ -272,9 +307,10 @@ Rect ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Draw(SpriteBatch& batch) {
     const Affine space = Space() ? Space()->ToWorld() : Affine();
+    const float clock = Clock();
     for (const Particle& particle : _particles) {
         const Sprite* sprite = SpriteOf(particle);
-        if (!sprite) continue;
+        if (!sprite || IsDead(particle, clock)) continue;
         const float age = AgeOf(particle);
         float angle = particle.angle + particle.spin * age;
         if (_alignToMotion) angle += AngleOf(particle.velocity * std::exp(-_drag * age) + _gravity * age);

@@ -34,7 +34,8 @@ public:
     // The same of this system alone.
     bool IsAliveItself() const { return _isEmitting || !_particles.empty(); }
     bool IsEmitting() const { return _isEmitting; }
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // Of those still alive.
+    int ParticleCount() const;
     // Seconds from Play until its last particle can be gone; when it loops, of one round.
     float Duration() const;
     // Moves to a time of the emission; at 0 the burst comes again.
@@ -55,8 +56,8 @@ public:
     WiredEvent<> onEnded;
 
 private:
-    // How it was born, and when on the system's clock. The rest follows from its age, so a frame only has to count
-    // time, and look at the particles when the first of them is due to go.
+    // How it was born, and when on the system's clock. The rest follows from its age. While it emits, a system drops
+    // each particle when it dies; then it sleeps until the last has died, and those that die before are not drawn.
     struct Particle {
         Vec2 origin, velocity;
         float born, life, size, scale, angle, spin;
@@ -74,16 +75,22 @@ private:
     void Emit(float seconds);
     void Spawn(Vec2 worldShift);
     const SceneObject* Space() const;
-    float AgeOf(const Particle& particle) const { return _clock - particle.born; }
+    // Seconds since it last had no particles.
+    float Clock() const;
+    float AgeOf(const Particle& particle) const { return Clock() - particle.born; }
+    // Reckoned as deaths are, so the particle whose death wakes the system is gone.
+    static bool IsDead(const Particle& particle, float clock) { return clock >= particle.born + particle.life; }
     void DropTheDead();
+    // Sleeps while nothing is due.
+    void Rest();
     Vec2 PositionOf(const Particle& particle) const;
     const Sprite* SpriteOf(const Particle& particle) const;
     float ScaleOf(const Particle& particle, const Sprite& sprite) const;
 
     // What each frame reads comes first, close to what the frame's walk reads of every component.
     std::vector<Particle> _particles;
-    float _clock = 0;       // Seconds since it last had no particles.
-    float _firstDeath = 0;  // On the clock, of the particle due to go first.
+    double _clockStart = 0;  // On the frame clock that it follows.
+    float _firstDeath = 0;   // On its own clock, of the particle due to go first.
     bool _isEmitting = false;
     bool _endIsDue = false;
     bool _burstIsDue = false;

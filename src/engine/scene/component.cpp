@@ -23,3 +23,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     }
     return Static<RoutineScheduler>().Start(*this, std::move(routine));
 }
+
+void Component::SleepUntil(std::optional<double> time, bool unscaled) {
+    Static<Lifecycle>().Sleep(*this, time, unscaled);
+}
+
+void Component::Wake() { Static<Lifecycle>().Wake(*this); }

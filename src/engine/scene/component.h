@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/callback.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
@@ -66,6 +68,11 @@ protected:
     virtual void OnDestroy() {}
     // From within OnTransformChanged: no more of them, for good.
     void StopHearingOfMoves() { _usedHooks &= ~MovedHook; }
+    // Off the frame's hooks (FixedUpdate, Update, LateUpdate) until a time on the scaled clock, or on the unscaled
+    // one; without a time, until woken. Asleep, a component costs the frame nothing. Wake ends the sleep sooner; a
+    // component that is woken or enabled in a frame has its hooks from that frame on.
+    void SleepUntil(std::optional<double> time, bool unscaled = false);
+    void Wake();
 
 private:
     friend class Lifecycle;
@@ -89,6 +96,9 @@ private:
     uint8_t _usedHooks = 0xff;
     // The hook lists that hold it, live or not, where the last full look put it.
     uint8_t _listedHooks = 0;
+    // Those of its hooks that wait for it to wake, and which of its sleeps the waking time belongs to.
+    uint8_t _sleepingHooks = 0;
+    uint32_t _sleep = 0;
     bool _enabledSelf = true;
     bool _isLive = false;
     bool _wasCreated = false;

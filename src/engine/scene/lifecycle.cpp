@@ -152,9 +152,8 @@ void Lifecycle::RefreshOrder(HookList& list) {
         auto place = PlaceAtTheBack(list.components, priority);
         if (!place) {
             if (!clean) dropGone();
-            place = std::ranges::upper_bound(list.components, priority, {}, [](const Ref<Component>& listed) {
-                return listed->GetType().priority;
-            });
+            place = std::ranges::upper_bound(list.components, priority, {},
+                                             [](const Ref<Component>& listed) { return listed->GetType().priority; });
         }
         list.components.emplace(*place, component);
         component->_listedHooks |= list.hook;
@@ -177,11 +176,12 @@ std::optional<Lifecycle::Components::iterator> Lifecycle::PlaceAtTheBack(Compone
 
 void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
     RefreshOrder(list);
-    bool hasLeavers = false;
     // The components further on are asked for ahead of time, their first two lines, where most hooks find what they
     // read: a fight's effects lie all over the heap.
     constexpr size_t Ahead = 16;
     const size_t count = list.components.size();
+    // Those that leave the list, gone or done with the hook, are closed over as the walk goes.
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         if (i + Ahead < count) {
             if (Component* ahead = list.components[i + Ahead].Get()) {
@@ -189,27 +189,60 @@ void Lifecycle::RunHook(HookList& list, void (Component::*hook)()) {
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
             }
         }
-        const auto& handle = list.components[i];
-        Component* component = handle.Get();
-        if (component && component->_isLive && component->_wasStarted) {
+        Ref<Component>& handle = list.components[i];
+        if (Component* component = handle.Get();
+            component && component->_isLive && component->_wasStarted && (component->_usedHooks & list.hook)) {
             Guarded(handle.Id(), [&] { (component->*hook)(); });
         }
-        // Those that are only asleep keep their places.
-        hasLeavers |= !component || !(component->_usedHooks & list.hook);
+        // Those that are only disabled keep their places.
+        Component* after = handle.Get();
+        if (after && (after->_usedHooks & list.hook)) {
+            if (kept != i) list.components[kept] = std::move(handle);
+            ++kept;
+        } else if (after) {
+            after->_listedHooks &= ~list.hook;
+        }
     }
-    if (!hasLeavers) return;
-    std::erase_if(list.components, [&](const Ref<Component>& component) {
-        if (component && (component->_usedHooks & list.hook)) return false;
-        if (component) component->_listedHooks &= ~list.hook;
-        return true;
-    });
+    list.components.erase(list.components.begin() + static_cast<std::ptrdiff_t>(kept),
+                          list.components.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Lifecycle::Sleep(Component& component, std::optional<double> time, bool unscaled) {
+    constexpr uint8_t FrameHooks = Component::FixedHook | Component::UpdateHook | Component::LateHook;
+    component._sleepingHooks |= component._usedHooks & FrameHooks;
+    component._usedHooks &= ~FrameHooks;
+    ++component._sleep;
+    if (time) _sleepers[unscaled].push({*time, component._sleep, &component});
+}
+
+void Lifecycle::Wake(Component& component) {
+    if (!component._sleepingHooks) return;
+    component._usedHooks |= std::exchange(component._sleepingHooks, 0);
+    ++component._sleep;
+    if (!component._isLive) return;
+    for (HookList* list : Lists()) {
+        if (component._usedHooks & ~component._listedHooks & list->hook) list->joining.emplace_back(&component);
+    }
+}
+
+void Lifecycle::WakeDue() {
+    const FrameClock& clock = Static<FrameClock>();
+    for (const bool unscaled : {false, true}) {
+        Sleepers& sleepers = _sleepers[unscaled];
+        const double now = unscaled ? clock.unscaledNow : clock.now;
+        while (!sleepers.empty() && sleepers.top().time <= now) {
+            const Sleeper sleeper = sleepers.top();
+            sleepers.pop();
+            Component* component = sleeper.component.Get();
+            if (component && component->_sleep == sleeper.sleep) Wake(*component);
+        }
+    }
 }
 
 bool Lifecycle::HasGui() {
     RefreshOrder(_gui);
-    return std::ranges::any_of(_gui.components, [](const Ref<Component>& component) {
-        return component && component->_isLive;
-    });
+    return std::ranges::any_of(_gui.components,
+                               [](const Ref<Component>& component) { return component && component->_isLive; });
 }
 
 void Lifecycle::DestroyLater(ObjectId object, float delay) {

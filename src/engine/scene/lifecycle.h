@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <queue>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -26,6 +28,11 @@ public:
     // Whether any component has a developer panel to draw.
     bool HasGui();
 
+    void Sleep(Component& component, std::optional<double> time, bool unscaled);
+    void Wake(Component& component);
+    // Wakes those whose time has come. The frame loop calls it at the start of each frame.
+    void WakeDue();
+
     void DestroyLater(ObjectId object, float delay);
     void RunDestruction();
     // Disables and destroys all components of a tree. The caller then deletes it.
@@ -42,6 +49,13 @@ private:
         ObjectId object;
         double time;
     };
+    struct Sleeper {
+        double time;
+        uint32_t sleep;
+        Ref<Component> component;
+        bool operator>(const Sleeper& other) const { return time > other.time; }
+    };
+    using Sleepers = std::priority_queue<Sleeper, std::vector<Sleeper>, std::greater<>>;
 
     void SpreadActivity(SceneObject& object, Components& affected);
     void Create(Component& component);
@@ -64,4 +78,6 @@ private:
     // A stack, shared by nested activations, so that waking a pooled object allocates nothing.
     Components _affected;
     std::vector<Doomed> _doomed;
+    // On the scaled clock and on the unscaled one, soonest first.
+    std::array<Sleepers, 2> _sleepers;
 };

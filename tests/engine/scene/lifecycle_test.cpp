@@ -222,3 +222,32 @@ TEST_F(LifecycleTest, LatecomersRunAfterTheirPeersAndBeforeThoseThatComeLater) {
     expected.push_back("P12");
     EXPECT_EQ(updates, expected);
 }
+
+TEST_F(LifecycleTest, ASleeperMissesItsFrameHooksUntilItsTimeOrUntilWoken) {
+    Build(R"({"name": "A", "components": {"Probe": {"notesFrames": true}}})");
+    Build(R"({"name": "B", "components": {"Probe": {"notesFrames": true}}})");
+    const auto a = FindObject("A")->GetComponent<Probe>();
+    Step(2);
+    Journal::Take();
+    const auto hooksOfA = [] {
+        auto lines = Journal::Take();
+        return std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("A."); });
+    };
+
+    a->Nap(Time::Now() + 0.1);
+    Step(3);
+    EXPECT_EQ(hooksOfA(), 0);
+    Run(0.1f);
+    EXPECT_GT(hooksOfA(), 0);
+
+    // Disabled and enabled again while asleep, it still sleeps until woken.
+    a->Nap(std::nullopt);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    Run(1);
+    EXPECT_THAT(Journal::Take(), testing::IsSupersetOf({"A.disable", "A.enable", "B.update", "B.late"}));
+    EXPECT_EQ(hooksOfA(), 0);
+    a->WakeUp();
+    Step();
+    EXPECT_THAT(Journal::Take(), testing::IsSupersetOf({"A.update", "A.late", "B.update", "B.late"}));
+}

@@ -25,6 +25,8 @@ public:
 
     void Note(const std::string& what);
     void Add(int amount) { number += amount; }
+    void Nap(std::optional<double> until) { SleepUntil(until); }
+    void WakeUp() { Wake(); }
 
     int number = 0;
     Ref<Probe> other;
