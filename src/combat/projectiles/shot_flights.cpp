@@ -21,11 +21,15 @@ void ShotFlights::Leave(int place) {
 }
 
 void ShotFlights::Step(float seconds) {
-    // The objects further on are asked for ahead of time: they lie all over the heap. A move touches the first line of
-    // a bullet's object, its collider being told nothing.
+    // The objects further on are asked for ahead of time: they lie all over the heap. A move reads and writes the
+    // first fields of a bullet's object, its collider being told nothing; they may straddle two lines.
     constexpr size_t Ahead = 16;
     for (size_t place = 0; place < _flights.size(); ++place) {
-        if (place + Ahead < _flights.size()) __builtin_prefetch(_flights[place + Ahead].object);
+        if (place + Ahead < _flights.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(_flights[place + Ahead].object);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+        }
         if (_flights[place].shot) Fly(place, seconds);
     }
 }
