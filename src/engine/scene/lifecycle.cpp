@@ -1,7 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
 #include <span>
-#include <unordered_set>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
@@ -128,22 +127,26 @@ void Lifecycle::RefreshOrder(HookList& list) {
     // Those that joined since, or moved, go after the others of their priority, in the order they came: a frame that
     // makes a few objects then costs no look through every scene.
     std::swap(_joining, list.joining);
-    std::unordered_set<const Component*> movers;
+    // The movers are found by their ids, which the list holds itself, so the look touches no component but them.
+    _movers.clear();
     for (const auto& joiner : _joining) {
-        if (joiner && (joiner->_listedHooks & list.hook)) movers.insert(joiner.Get());
+        if (joiner && (joiner->_listedHooks & list.hook)) _movers.push_back(joiner.Id());
     }
-    // Those that went since the list was last run are dropped here only when the list must be searched: the run drops
+    std::ranges::sort(_movers);
+    if (!_movers.empty()) {
+        std::erase_if(list.components, [&](const Ref<Component>& listed) {
+            if (!std::ranges::binary_search(_movers, listed.Id())) return false;
+            listed->_listedHooks &= ~list.hook;
+            return true;
+        });
+    }
+    // Those that went since the list was last run are dropped only when the list must be searched: the run drops
     // them anyway.
     bool clean = false;
     const auto dropGone = [&] {
-        std::erase_if(list.components, [&](const Ref<Component>& component) {
-            if (!component || !movers.contains(component.Get())) return !component;
-            component->_listedHooks &= ~list.hook;
-            return true;
-        });
+        std::erase_if(list.components, [](const Ref<Component>& listed) { return !listed; });
         clean = true;
     };
-    if (!movers.empty()) dropGone();
     for (const auto& joiner : _joining) {
         Component* component = joiner.Get();
         if (!component || component->_isDying || (component->_listedHooks & list.hook)) continue;

@@ -72,6 +72,7 @@ private:
     HookList _gui{Component::GuiHook};
     std::array<HookList*, 4> Lists() { return {&_fixed, &_update, &_late, &_gui}; }
     Components _joining;
+    std::vector<ObjectId> _movers;
     uint8_t _staleHooks = 0;
     // Those that came to life since the last starts, by priority and then in the order they came.
     Components _unstarted;
