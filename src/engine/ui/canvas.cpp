@@ -146,8 +146,8 @@ void Canvas::LayOut() {
     if (!rect || IsNested()) return;
     CoverScreen();
     if (_space == CanvasSpace::world && !_layoutIsStale) {
-        // The game may have moved the canvas itself; nothing below it has changed.
-        rect->PlaceWithin({});
+        // Nothing below it has changed. Where the game has moved the canvas itself, its rectangle takes that over at
+        // its next layout: in no parent's rectangle, nothing depends on it.
         if (Application::Settings().checkLayouts) CheckUnchanged(*rect);
         return;
     }
