@@ -120,7 +120,8 @@ bool ParticleSystem::IsAlive() const {
 
 int ParticleSystem::ParticleCount() const {
     const float clock = Clock();
-    return static_cast<int>(std::ranges::count_if(_particles, [&](const Particle& p) { return !IsDead(p, clock); }));
+    const auto living = [&](const Particle& particle) { return !IsDead(particle, clock); };
+    return static_cast<int>(std::ranges::count_if(_particles, living));
 }
 
 int ParticleSystem::MostAlive() const {
