@@ -279,7 +279,7 @@ void QuestButton::PlayNotice(Ref<QuestButton> notice) {
 Routine QuestButton::ShowAsNotice() {
     const Ref<SceneObject> object(Owner());
     const auto rect = RectTransform::Of(*object);
-    const auto tutorialShows = [] { return TutorialController::Instance().IsInTutorial(); };
+    const auto tutorialShows = [] { return !TutorialController::Instance().Queue().empty(); };
     bool isIn = false;
     float shownFor = 0;
     while (shownFor < NoticeSeconds) {
