@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "drive/screen_reader.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "meta/map/level_screen_controller.h"
+#include "meta/quests/quest_button.h"
 #include "progress/save/character_save_list.h"
 #include "progress/save/save_records.h"
 #include "run/messages.h"
@@ -141,6 +143,30 @@ TEST_F(Tutorials, WhileTheRevealsPlayATutorialWaits) {
     ASSERT_TRUE(RunUntil([] { return !NewTutorialUnlockManager::Instance()->IsBusy(); }));
     Step();
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(Tutorials, AQuestNoticeWaitsForTheTutorialsAndStepsAsideWhileOneShows) {
+    const auto notices = FindObject("MainQuests/Area/Notice")->GetComponent<QuestButton>();
+    const auto shown = [] { return static_cast<bool>(ScreenReader::FindShown("Area/Notice(Clone)")); };
+    Controller().PlayTutorial(ETutorialKey::shop);
+    const Ref<QuestButton> notice = Instantiate(notices, notices->Owner().Parent());
+    notice->SetQuest(GlobalStatsManager::AllMainQuests().front(), QuestType::Main, true);
+    QuestButton::PlayNotice(notice);
+    Run(1);
+    EXPECT_FALSE(shown()) << "it would lie under the tutorial's dimming";
+    CloseShown();
+    Run(0.6f);
+    EXPECT_TRUE(shown());
+
+    Controller().PlayTutorial(ETutorialKey::patrols);
+    Run(1);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(QuestButton::IsNoticeShowing()) << "the next notice still waits for it";
+    CloseShown();
+    Run(2);
+    EXPECT_TRUE(shown()) << "it stays its full time once back";
+    Run(1.5f);
+    EXPECT_FALSE(notice);
 }
 
 namespace {

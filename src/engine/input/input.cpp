@@ -5,6 +5,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/input/input_bindings.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/input_state.h"
@@ -14,6 +15,8 @@ namespace {
 struct InputSettings {
     Ref<InputBindings> bindings = Resources::Load<InputBindings>("InputBindings");
     bool isTyping = false;
+    // The frame in which a text field let go of the caret. The Return or Escape that did it is the field's alone.
+    int64_t typingEnded = -1;
 };
 
 const InputState& State() { return Static<InputState>(); }
@@ -34,7 +37,8 @@ const typename Map::mapped_type* FindBinding(const Map& bindings, std::string_vi
 
 ButtonState Read(const ButtonBinding& binding) {
     ButtonState any;
-    if (!Static<InputSettings>().isTyping) {
+    const InputSettings& settings = Static<InputSettings>();
+    if (!settings.isTyping && settings.typingEnded != Time::Frame()) {
         for (const EKey key : binding.keys) any |= State().Key(key);
     }
     for (const EPadButton button : binding.pad) any |= State().PadButton(button);
@@ -80,7 +84,9 @@ bool Input::GetMouseButtonDown(EMouseButton button) { return State().MouseButton
 Vec2 Input::Wheel() { return State().Wheel(); }
 
 void Input::SetTextInput(bool active) {
-    Static<InputSettings>().isTyping = active;
+    InputSettings& settings = Static<InputSettings>();
+    if (settings.isTyping && !active) settings.typingEnded = Time::Frame();
+    settings.isTyping = active;
     if (!Application::Settings().headless) InputDevices::SetTextInput(active);
 }
 

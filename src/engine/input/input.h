@@ -53,7 +53,8 @@ public:
     static Vec2 Wheel();
 
     // A text field turns this on while it has the caret. It brings up the screen keyboard, where there is one, and
-    // keeps keys from working named buttons and axes.
+    // keeps keys from working named buttons and axes, to the end of the frame in which it is turned off: the Return or
+    // Escape that leaves the field does nothing else.
     static void SetTextInput(bool active);
     // What was typed this frame, as UTF-8.
     static const std::string& TypedText();

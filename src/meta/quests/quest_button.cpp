@@ -7,6 +7,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
 #include "engine/text/format.h"
@@ -32,6 +33,7 @@
 #include "progress/weapons/weapon_data.h"
 #include "progress/weapons/weapon_sheet.h"
 #include "run/loot/display/loot_display.h"
+#include "shell/tutorials/tutorial_controller.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ constexpr float UnfoldSeconds = 0.35f;
 // The notice's way down from above the screen and back.
 constexpr float NoticeShownY = -14.2f;
 constexpr float NoticeHiddenY = 100;
+// How long a notice stays down where it can be read.
+constexpr float NoticeSeconds = 2;
 
 struct NoticesShown {
     std::vector<Ref<SceneObject>> copies;
@@ -266,16 +270,36 @@ bool QuestButton::IsNoticeShowing() {
 }
 
 void QuestButton::PlayNotice(Ref<QuestButton> notice) {
-    const Ref<SceneObject> object(notice->Owner());
-    Static<NoticesShown>().copies.push_back(object);
-    if (const auto chime = notice->GetComponent<SoundSource>()) chime->Play();
-    const auto group = notice->_canvasGroup;
+    Static<NoticesShown>().copies.push_back(Ref<SceneObject>(notice->Owner()));
+    notice->StartRoutine(notice->ShowAsNotice());
+}
+
+// A tutorial dims all behind it, so a notice waits for the tutorials to close, and steps out of the way while one
+// shows; it stays its full time once it is back.
+Routine QuestButton::ShowAsNotice() {
+    const Ref<SceneObject> object(Owner());
     const auto rect = RectTransform::Of(*object);
-    Sequence::Create(object)
-        .Append(TweenAlpha(group, 1, 0.1f))
-        .Append(TweenAnchoredPositionY(rect, NoticeShownY, 0.4f))
-        .AppendInterval(2)
-        .Append(TweenAnchoredPositionY(rect, NoticeHiddenY, 0.3f))
-        .Append(TweenAlpha(group, 0, 0.1f))
-        .AppendCallback([object] { Destroy(object, 0.2f); });
+    const auto tutorialShows = [] { return !TutorialController::Instance().Queue().empty(); };
+    bool isIn = false;
+    float shownFor = 0;
+    while (shownFor < NoticeSeconds) {
+        if (tutorialShows()) {
+            if (std::exchange(isIn, false)) {
+                co_await TweenAnchoredPositionY(rect, NoticeHiddenY, 0.3f);
+                co_await TweenAlpha(_canvasGroup, 0, 0.1f);
+            }
+            while (tutorialShows()) co_await NextFrame();
+        }
+        if (!std::exchange(isIn, true)) {
+            if (const auto chime = GetComponent<SoundSource>()) chime->Play();
+            co_await TweenAlpha(_canvasGroup, 1, 0.1f);
+            co_await TweenAnchoredPositionY(rect, NoticeShownY, 0.4f);
+            shownFor = 0;
+        }
+        co_await NextFrame();
+        shownFor += Time::Delta();
+    }
+    co_await TweenAnchoredPositionY(rect, NoticeHiddenY, 0.3f);
+    co_await TweenAlpha(_canvasGroup, 0, 0.1f);
+    Destroy(object, 0.2f);
 }

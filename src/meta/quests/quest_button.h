@@ -37,7 +37,7 @@ public:
     void StopAnimating();
     void KillTweens(bool complete);
 
-    // Lets a copy of the notice chime, slide in and out, and go.
+    // Lets a copy of the notice chime, slide in and out, and go, out of the way of the tutorials.
     static void PlayNotice(Ref<QuestButton> notice);
     // Whether a notice of either kind of quest is on screen. They all slide to one place, so the next one waits.
     static bool IsNoticeShowing();
@@ -59,6 +59,7 @@ private:
     void Prepare();
     void SetTitle(const std::string& title, int progress, int goal);
     void OnClaimQuest();
+    Routine ShowAsNotice();
 
     Ref<DailyQuestData> _dailyQuestData;
     Ref<MainQuestData> _mainQuestData;
