@@ -32,6 +32,7 @@
 #include "progress/save/player_save.h"
 #include "progress/weapons/weapon_data.h"
 #include "progress/weapons/weapon_sheet.h"
+#include "run/level/gameplay_scene_initializer.h"
 #include "run/loot/display/loot_display.h"
 #include "shell/tutorials/tutorial_controller.h"
 
@@ -41,8 +42,10 @@ constexpr float PunchSeconds = 0.15f;
 constexpr float FoldSeconds = 0.2f;
 constexpr float UnfoldSeconds = 0.35f;
 
-// The notice's way down from above the screen and back.
+// The notice's way down from above the screen and back. In a run it stops below the pause button and the other top
+// controls of the HUD, so that they can still be pressed while it shows.
 constexpr float NoticeShownY = -14.2f;
+constexpr float NoticeShownYInARun = -98;
 constexpr float NoticeHiddenY = 100;
 // How long a notice stays down where it can be read.
 constexpr float NoticeSeconds = 2;
@@ -293,7 +296,8 @@ Routine QuestButton::ShowAsNotice() {
         if (!std::exchange(isIn, true)) {
             if (const auto chime = GetComponent<SoundSource>()) chime->Play();
             co_await TweenAlpha(_canvasGroup, 1, 0.1f);
-            co_await TweenAnchoredPositionY(rect, NoticeShownY, 0.4f);
+            const float shownY = GameplaySceneInitializer::Instance() ? NoticeShownYInARun : NoticeShownY;
+            co_await TweenAnchoredPositionY(rect, shownY, 0.4f);
             shownFor = 0;
         }
         co_await NextFrame();
