@@ -1,5 +1,7 @@
 #include "run/hud/edge_arrow_controller.h"
 
+#include <algorithm>
+
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/stats_controller.h"
 #include "engine/graphics/camera.h"
@@ -9,6 +11,7 @@ REGISTER_TYPE(EdgeArrowController) {
     FIELD(_edgeArrowModel);
     FIELD(_camera);
     FIELD(_maxScreenDistance);
+    FIELD(_spacing);
     PRIORITY(100);  // After the camera has moved.
 }
 
@@ -30,9 +33,89 @@ void EdgeArrowController::SetEnemies(const std::vector<Ref<CharacterDataControll
 void EdgeArrowController::LateUpdate() {
     const auto camera = _camera ? _camera : Camera::Main();
     if (!_initialized || !camera) return;
+    std::vector<SceneObject*> shown;
     for (size_t i = 0; i < _edgeArrows.size(); ++i) {
         const bool isAlive = _enemiesTransform[i] && !_statsControllers[i]->Dead();
-        _edgeArrows[i]->SetActive(isAlive && PlaceArrow(*_edgeArrows[i], *_enemiesTransform[i], *camera));
+        const bool isShown = isAlive && PlaceArrow(*_edgeArrows[i], *_enemiesTransform[i], *camera);
+        _edgeArrows[i]->SetActive(isShown);
+        if (isShown) shown.push_back(_edgeArrows[i].Get());
+    }
+    SpreadArrows(shown, *camera);
+}
+
+namespace {
+
+// The screen's edge as one line, counter-clockwise from its bottom-left corner, in world units.
+struct Edge {
+    Vec2 min, max;
+
+    float Width() const { return max.x - min.x; }
+    float Height() const { return max.y - min.y; }
+    float Length() const { return 2 * (Width() + Height()); }
+    float Along(Vec2 point) const {
+        if (point.y <= min.y) return point.x - min.x;
+        if (point.x >= max.x) return Width() + point.y - min.y;
+        if (point.y >= max.y) return Width() + Height() + max.x - point.x;
+        return 2 * Width() + Height() + max.y - point.y;
+    }
+    Vec2 At(float along) const {
+        along = std::fmod(std::fmod(along, Length()) + Length(), Length());
+        if (along < Width()) return {min.x + along, min.y};
+        along -= Width();
+        if (along < Height()) return {max.x, min.y + along};
+        along -= Height();
+        if (along < Width()) return {max.x - along, max.y};
+        along -= Width();
+        return {min.x, max.y - along};
+    }
+};
+
+}  // namespace
+
+// Arrows that would lie on one another move apart along the edge, each group around the middle of where its arrows
+// would be, so that a pack of enemies shows as many arrows as it has.
+void EdgeArrowController::SpreadArrows(const std::vector<SceneObject*>& arrows, const Camera& camera) const {
+    if (arrows.size() < 2) return;
+    const Vec2 corner = camera.ViewportToWorldPoint({0, 0});
+    const Vec2 opposite = camera.ViewportToWorldPoint({1, 1});
+    const Edge edge{glm::min(corner, opposite), glm::max(corner, opposite)};
+
+    struct Slot {
+        float along;
+        float width;
+        SceneObject* arrow;
+    };
+    std::vector<Slot> slots;
+    for (SceneObject* arrow : arrows)
+        slots.push_back({edge.Along(arrow->Position2D()), _spacing * arrow->LocalScale().x, arrow});
+    std::ranges::sort(slots, {}, &Slot::along);
+
+    // A group keeps its arrows side by side; it is centred on the mean of where they would be.
+    struct Group {
+        size_t first, end;
+        float sum, length;
+        float Start() const { return sum / static_cast<float>(end - first) - length / 2; }
+    };
+    std::vector<Group> groups;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        groups.push_back({i, i + 1, slots[i].along, slots[i].width});
+        while (groups.size() > 1) {
+            Group& before = groups[groups.size() - 2];
+            const Group& last = groups.back();
+            if (before.Start() + before.length <= last.Start()) break;
+            before.end = last.end;
+            before.sum += last.sum;
+            before.length += last.length;
+            groups.pop_back();
+        }
+    }
+    for (const Group& group : groups) {
+        if (group.end - group.first < 2) continue;
+        float along = group.Start();
+        for (size_t i = group.first; i < group.end; ++i) {
+            slots[i].arrow->SetPosition(ToVec3(edge.At(along + slots[i].width / 2)));
+            along += slots[i].width;
+        }
     }
 }
 

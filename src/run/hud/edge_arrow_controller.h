@@ -26,10 +26,12 @@ private:
     void LateUpdate() override;
     // False when the enemy needs no arrow.
     bool PlaceArrow(SceneObject& arrow, const SceneObject& enemy, const Camera& camera) const;
+    void SpreadArrows(const std::vector<SceneObject*>& arrows, const Camera& camera) const;
 
     Ref<SceneObject> _edgeArrowModel;  // Drawn pointing down, with its tip at the origin.
     Ref<Camera> _camera;               // The main camera when empty.
     float _maxScreenDistance = 5;      // In screens, from the middle of this one.
+    float _spacing = 0.7f;             // In units along the edge, for an arrow at full size.
 
     std::vector<Ref<SceneObject>> _enemiesTransform;
     std::vector<Ref<StatsController>> _statsControllers;

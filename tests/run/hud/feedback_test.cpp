@@ -142,6 +142,28 @@ TEST_F(Hud, ArrowsOnTheEdgePointAtLivingEnemiesOffScreen) {
     EXPECT_FALSE(seeAt({1.5f, 0.5f}));
 }
 
+// A pack off one side, as a narrow screen often has it, shows one arrow for each of its enemies, side by side.
+TEST_F(Hud, ArrowsOfAPackStandApartOnTheEdge) {
+    StartStage(1);
+    const auto enemies = Level().AliveEnemies();
+    ASSERT_GE(enemies.size(), 3u);
+    const Vec2 pack = Camera::Main()->ViewportToWorldPoint({1.4f, 0.5f});
+    for (size_t i = 0; i < enemies.size(); ++i) enemies[i]->SetPosition(ToVec3(pack + Vec2(0, 0.05f * i)));
+    Step();
+
+    std::vector<Ref<SceneObject>> shown;
+    for (const auto& arrow : FindComponent<EdgeArrowController>()->EdgeArrows())
+        if (arrow->IsActive()) shown.push_back(arrow);
+    ASSERT_EQ(shown.size(), enemies.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(shown[i]->Position()).x, 1, 0.01f) << "on the right edge";
+        for (size_t j = 0; j < i; ++j) {
+            const float apart = Distance(shown[i]->Position2D(), shown[j]->Position2D());
+            EXPECT_GT(apart, 0.6f * std::max(shown[i]->LocalScale().x, shown[j]->LocalScale().x)) << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(Hud, ShowsTheWeaponInHandAndTheOthersInTurn) {
     StartQuietStage();
     const PlayerRuntimeStats& stats = GlobalStatsManager::PlayerStats();
