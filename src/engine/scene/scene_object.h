@@ -171,7 +171,8 @@ private:
         return found;
     }
 
-    // What a move reads and writes comes first: an object without listeners then moves within one cache line.
+    // What a move reads and writes comes first, within the object's first 64 bytes: two cache lines at most, as the
+    // heap places objects on 16 bytes.
     // A scene's roots hang under a holder object, the only kind without a parent.
     SceneObject* _parent = nullptr;
     Vec3 _position{0, 0, 0};
