@@ -36,4 +36,6 @@ struct FrameClock {
     int64_t physicsStep = 0;
     int64_t scaleWrites = 0;
     bool inPhysicsStep = false;
+
+    double Now(bool unscaled) const { return unscaled ? unscaledNow : now; }
 };

@@ -44,11 +44,6 @@ T Sample(const std::vector<T>& stops, float progress, T whenEmpty) {
 
 float AverageScale(const Affine& transform) { return (Length(transform.x) + Length(transform.y)) / 2; }
 
-double FrameNow(bool unscaled) {
-    const FrameClock& clock = Static<FrameClock>();
-    return unscaled ? clock.unscaledNow : clock.now;
-}
-
 }  // namespace
 
 REGISTER_TYPE(ParticleSystem) {
@@ -179,7 +174,7 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::LateUpdate() {
     if (_particles.empty()) {
-        _clockStart = FrameNow(_unscaledTime);
+        _clockStart = Static<FrameClock>().Now(_unscaledTime);
     } else if (Clock() >= _firstDeath) {
         DropTheDead();
     }
@@ -191,7 +186,9 @@ void ParticleSystem::LateUpdate() {
     Rest();
 }
 
-float ParticleSystem::Clock() const { return static_cast<float>(FrameNow(_unscaledTime) - _clockStart); }
+float ParticleSystem::Clock() const {
+    return static_cast<float>(Static<FrameClock>().Now(_unscaledTime) - _clockStart);
+}
 
 void ParticleSystem::DropTheDead() {
     const float clock = Clock();

@@ -232,7 +232,7 @@ void Lifecycle::WakeDue() {
     const FrameClock& clock = Static<FrameClock>();
     for (const bool unscaled : {false, true}) {
         Sleepers& sleepers = _sleepers[unscaled];
-        const double now = unscaled ? clock.unscaledNow : clock.now;
+        const double now = clock.Now(unscaled);
         while (!sleepers.empty() && sleepers.top().time <= now) {
             const Sleeper sleeper = sleepers.top();
             sleepers.pop();

@@ -28,7 +28,7 @@ void RoutineTask::WaitFor(const Wait& next) {
     const FrameClock& clock = Static<FrameClock>();
     wait = next;
     waitBegan = next.kind == Wait::Kind::PhysicsStep ? clock.physicsStep : clock.frame;
-    deadline = (next.kind == Wait::Kind::RealTime ? clock.unscaledNow : clock.now) + next.seconds;
+    deadline = clock.Now(next.kind == Wait::Kind::RealTime) + next.seconds;
     ++waitCount;
 }
 
