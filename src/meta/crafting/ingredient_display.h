@@ -11,7 +11,8 @@ class Label;
 class Sprite;
 class WeaponRecipe;
 
-// One row of a recipe: an ingredient's icon and name, and how many are held against how many are needed.
+// One row of a recipe: an ingredient's icon and name, and how many are held against how many are needed. An
+// ingredient that is short also says where more of it is found.
 class IngredientDisplay : public Component {
 public:
     static void Describe(TypeInfo<IngredientDisplay>& type);
@@ -23,10 +24,12 @@ public:
 private:
     void Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed, Ref<Sprite> available,
               Ref<Sprite> insufficient);
+    void ShowSources(const std::string& sources);
 
     Ref<Image> _ingredientIcon;
     Ref<Label> _ingredientText;
-    Ref<Label> _ingredientName;  // Optional.
+    Ref<Label> _ingredientName;     // Optional.
+    Ref<Label> _ingredientSources;  // Optional.
     Ref<Image> _ingredientIconBackground;
     Ref<Image> _ingredientTextBackground;
     Color _ingredientColorDefault = Color::White;

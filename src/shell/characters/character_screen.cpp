@@ -21,6 +21,7 @@
 #include "run/messages.h"
 #include "shell/pregame/character_selection_button.h"
 #include "shell/pregame/pregame_screen_player_manager.h"
+#include "shell/ui/ready_look.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
@@ -112,6 +113,10 @@ void CharacterScreen::ChangeUpgradeButtonText() {
     _upgradeButtonText->SetTextCode(canLevel ? "craft_button_characterLevelUp" : "character_unlock");
     // At the top level there is nothing left to spend on.
     _upgradeButton->SetInteractable(canLevel || !save->Unlocked);
+    const int index = static_cast<int>(ShownIndex());
+    const bool affordable = canLevel ? GlobalStatsManager::CanLevelUpCharacter(index)
+                                     : !save->Unlocked && GlobalStatsManager::CanUnlockCharacter(index);
+    ReadyLook::Show(_upgradeButton->Owner(), affordable);
 }
 
 void CharacterScreen::ClickOnUpgrade() {
