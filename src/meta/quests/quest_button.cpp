@@ -282,7 +282,7 @@ void QuestButton::PlayNotice(Ref<QuestButton> notice) {
 Routine QuestButton::ShowAsNotice() {
     const Ref<SceneObject> object(Owner());
     const auto rect = RectTransform::Of(*object);
-    const auto tutorialShows = [] { return !TutorialController::Instance().Queue().empty(); };
+    const auto tutorialShows = [] { return TutorialController::Instance().ShowsOrIsDue(); };
     bool isIn = false;
     float shownFor = 0;
     while (shownFor < NoticeSeconds) {
