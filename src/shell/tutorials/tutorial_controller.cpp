@@ -119,7 +119,9 @@ Routine TutorialController::WaitAndShow() {
     while (true) {
         TutorialController& controller = Instance();
         if (controller._tutorialList.empty()) break;
-        if (!controller.AnyFitsHere() || !controller._shown.empty()) {
+        // In a run a later popup opens over the one that shows; elsewhere it waits for it.
+        const bool another = !controller._shown.empty() && !controller.HoldsPlayer();
+        if (!controller.AnyFitsHere() || another) {
             calm = false;
             co_await NextFrame();
             continue;
