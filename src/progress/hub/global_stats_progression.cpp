@@ -209,7 +209,7 @@ void GlobalStatsManager::ForceRefreshPatrols() { Hub().patrols = std::make_share
 Ref<StageData> GlobalStatsManager::CreateNewPatrol(const PatrolInstanceData& patrolInstance) {
     GetPlayerSave().SelectPatrolDifficulty(patrolInstance.IsHard);
     Hub().selectedPatrol = patrolInstance.Patrol;
-    Hub().SelectBuiltStage(StageData::ForPatrol(*patrolInstance.Patrol));
+    Hub().SelectBuiltStage(StageData::ForPatrol(*patrolInstance.Patrol, patrolInstance.NameCode()));
     return SelectedStage();
 }
 

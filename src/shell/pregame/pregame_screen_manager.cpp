@@ -199,7 +199,9 @@ void PregameScreenManager::ShowLoot() {
     _weapons.clear();
     _quorin = {};
     ProcessLoot(_selectedStage->StaticLoot());
-    if (GlobalStatsManager::IsFirstTimePlayingCurrentLevel()) ProcessLoot(_selectedStage->EndChestLoot());
+    // What the run's end chest will hold, as the run gives it.
+    if (_selectedStage->AlwaysGivesEndChest() || GlobalStatsManager::IsFirstTimePlayingCurrentLevel())
+        ProcessLoot(_selectedStage->EndChestLoot());
     ZephonHelpers::SortIngredientsByRarity(_ingredients);
     if (_panel) _panel->BuildPanel(_ingredients, _weapons, _quorin, false);
 }
