@@ -23,6 +23,7 @@
 #include "shell/pregame/pregame_screen_player_manager.h"
 #include "shell/ui/ready_look.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void CharacterScreen::UpdateScreen() {
     const auto save = Characters().GetCharacter(ShownIndex());
     const int level = save->Level;
     _healthNumber->SetText(ToText(sheet->LifeBonus() * static_cast<float>(level) + static_cast<float>(sheet->Health())));
-    _cooldownNumber->SetText(ToText(sheet->EvasionCooldown()));
+    _cooldownNumber->SetText(Format(RosettaStone::GetText("unit_seconds"), ToText(sheet->EvasionCooldown())));
     for (int i = 0; i < std::ssize(_upgradeHearts); ++i) _upgradeHearts[i]->SetActive(i < level);
 
     if (save->Unlocked && !save->HasViewed) save->View();
