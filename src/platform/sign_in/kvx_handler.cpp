@@ -126,15 +126,28 @@ void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave
     BlockerService::Instance()->ClearAll();
     _isReplacingSave = false;
 
+    // Read even when the cloud's save is taken: a damaged file is then set aside before anything writes over it.
+    const auto local = GlobalStatsManager::ReadLocalSave();
+    const bool isRemoteChosen = std::exchange(_isRemoteChosen, false);
+    // A kill between the file's write and the slot's leaves the slot behind the file. Only the player may choose the
+    // older side: the newer file is sent, and if another device has written the slot meanwhile, that is a conflict.
+    const bool isLocalNewer = status == SlotStatus::Ok && remote && local && !isRemoteChosen &&
+                              local->LastModifiedDate() > remote->LastModifiedDate();
     bool isNewGame = false;
-    if (status == SlotStatus::Ok && remote) {
+    if (status == SlotStatus::Ok && remote && !isLocalNewer) {
         GlobalStatsManager::LoadFromExternal(remote);
-    } else if (!GlobalStatsManager::LoadFromPrefs()) {
+    } else if (local) {
+        GlobalStatsManager::LoadFromExternal(local);
+    } else {
         GlobalStatsManager::GenerateNewSaveData();
         isNewGame = true;
     }
     GlobalStatsManager::ExecuteSaveInitializer();
     _isSaveLoaded = true;
+    if (isLocalNewer) {
+        Log::Info("[KvxHandler] The save of this device is newer than the cloud's, which it now replaces");
+        _cloudSave->SaveSlot(GlobalStatsManager::LoadedSave(), Bind(this, &KvxHandler::ShowCloudSaveConflict));
+    }
     // A new game loads the launcher again and so comes back here. Going on now would open the options twice.
     if (!isNewGame) SetupNextScene();
 }
@@ -212,6 +225,7 @@ void KvxHandler::SelectLocalSave() { SelectCloudSaveConflictResolution(ConflictR
 void KvxHandler::SelectRemoteSave() {
     _cloudSave->DropPending();
     _isReplacingSave = true;
+    _isRemoteChosen = true;
     SelectCloudSaveConflictResolution(ConflictResolution::KeepRemote, true);
 }
 

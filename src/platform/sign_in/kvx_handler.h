@@ -75,5 +75,7 @@ private:
     std::string _sceneName;
     bool _isSaveLoaded = false;
     bool _isReplacingSave = false;
+    // The player chose the cloud's save over this home's: the next load takes it, however old.
+    bool _isRemoteChosen = false;
     RoutineHandle _leaving;
 };

@@ -212,14 +212,17 @@ TEST_F(CoreTest, AStartRemovesWhatWritesCutShortLeft) {
     const std::string running = std::to_string(getpid());
     constexpr const char* Gone = "4999999";  // Above any id that Linux gives.
     const std::vector<std::pair<std::string, bool>> files = {
-        {fmt::format("player.qgv.{}.tmp", Gone), true},
-        {fmt::format("publisher/player/slot.seen.{}.tmp", Gone), true},
-        {fmt::format("cloud/player/slot.slot.{}.tmp", Gone), true},
-        {fmt::format("settings.json.{}.tmp", running), false},
-        {fmt::format("notes/player.qgv.{}.tmp", Gone), false},
-        {"player.qgv.tmp", false},
-        {"player.qgv.12a.tmp", false},
-        {".1.tmp", false},
+        {fmt::format("player.qgv.velmars-{}.tmp", Gone), true},
+        {fmt::format("publisher/player/slot.seen.velmars-{}.tmp", Gone), true},
+        {fmt::format("cloud/player/slot.slot.velmars-{}.tmp", Gone), true},
+        {fmt::format("settings.json.velmars-{}.tmp", running), false},
+        {fmt::format("notes/player.qgv.velmars-{}.tmp", Gone), false},
+        // Other programs' files, whatever number they hold.
+        {fmt::format("player.qgv.{}.tmp", Gone), false},
+        {fmt::format("cloud/player/notes.{}.tmp", Gone), false},
+        {"player.qgv.velmars-.tmp", false},
+        {"player.qgv.velmars-12a.tmp", false},
+        {".velmars-1.tmp", false},
         {"player.qgv", false},
     };
     for (const auto& [file, _] : files) Files::Write(Home() + "/" + file, "{");

@@ -50,8 +50,8 @@ TEST_F(PublisherTest, AUserCheckIsAnsweredOnceOnALaterFrame) {
 
 TEST_F(PublisherTest, SlotsAreKeptPerProfileAndCanBeDeleted) {
     EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
-    EXPECT_EQ(Await(CloudSlots::Write("save", "one")).status, SlotStatus::Ok);
-    EXPECT_EQ(Await(CloudSlots::Write("save", "two")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"n":1})")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"n":2})")).status, SlotStatus::Ok);
     EXPECT_EQ(Await(CloudSlots::ListIds()).slotIds, std::vector<std::string>{"save"});
 
     Publisher::SwitchProfile("guest");
@@ -61,7 +61,7 @@ TEST_F(PublisherTest, SlotsAreKeptPerProfileAndCanBeDeleted) {
 
     Publisher::SwitchProfile("player");
     Step(1);
-    EXPECT_EQ(Await(CloudSlots::Read("save")).content, "two");
+    EXPECT_EQ(Await(CloudSlots::Read("save")).content, R"({"n":2})");
     EXPECT_EQ(Await(CloudSlots::Delete("save")).status, SlotStatus::Ok);
     EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
 }
