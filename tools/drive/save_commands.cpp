@@ -103,7 +103,7 @@ const DriveCommand watchWrites("watch writes", [](Driver&, Arguments&) {
     });
 });
 
-const DriveCommand killAtWrite("kill at write", [](Driver&, Arguments& arguments) {
+const DriveCommand killAtWrite("kill at", [](Driver&, Arguments& arguments) {
     const int chosen = RoundToInt(arguments.Number());
     WatchWrites([chosen](int number, Files::WriteStep, const std::string&) {
         if (number == chosen) kill(getpid(), SIGKILL);

@@ -41,6 +41,8 @@ Ref<CloudSave> CloudSave::Instance() { return Static<FirstCloudSave>().instance;
 void CloudSave::OnCreate() {
     if (Instance()) return Destroy(Owner());
     Static<FirstCloudSave>().instance = this;
+    // So that a stray file in a shared cloud folder cannot become the slot.
+    CloudSlots::AcceptOnly(SaveFile::SaveRecogniser());
 }
 
 std::shared_ptr<PlayerSave> CloudSave::GetPlayerSave(const std::string& content) {

@@ -14,8 +14,8 @@
 
 namespace {
 bool HoldsASave(const Json& object) {
-    static const Json fields = SaveFile::Snapshot(PlayerSave());
-    return std::ranges::any_of(object.AsObject(), [](const auto& member) { return fields.Find(member.key); });
+    static const auto recognise = SaveFile::SaveRecogniser();
+    return recognise(object);
 }
 
 std::shared_ptr<PlayerSave> Parse(std::string_view text, bool mustHoldASave) {
@@ -54,6 +54,13 @@ Json SaveFile::Snapshot(const PlayerSave& save) { return ::ToJson(save); }
 std::shared_ptr<PlayerSave> SaveFile::Read(const std::string& path) {
     if (!Files::IsTaken(path)) return nullptr;
     return FromJson(ToValidUtf8(Files::Read(path, LargestFile)));
+}
+
+std::function<bool(const Json&)> SaveFile::SaveRecogniser() {
+    return [fields = Snapshot(PlayerSave())](const Json& object) {
+        return object.IsObject() &&
+               std::ranges::any_of(object.AsObject(), [&](const auto& member) { return fields.Find(member.key); });
+    };
 }
 
 std::shared_ptr<PlayerSave> SaveFile::FromJson(std::string_view text) { return Parse(text, false); }

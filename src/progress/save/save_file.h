@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     // As FromJson, for what the cloud holds, where anyone may have put a file: an object that holds no field of a save,
     // as every save that the game writes does, is no save either. A stray `{}` holds none.
     static std::shared_ptr<PlayerSave> FromSlot(std::string_view text);
+    // The test of FromSlot, for a thread that must not make a save: whether an object holds any field of a save.
+    static std::function<bool(const Json& object)> SaveRecogniser();
 
     // A save with every weapon and Quorin at its highest is some hundred kilobytes: what is far larger is no save.
     static constexpr size_t LargestFile = 16 << 20;

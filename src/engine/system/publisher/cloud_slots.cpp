@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/core/application.h"
 #include "engine/core/json.h"
@@ -63,10 +64,15 @@ std::string RevisionOf(std::string_view content) {
 // What this home remembers of the current profile's slots.
 std::string HomeFolder() { return HomeRoot() + "/" + Publisher::CurrentProfileId(); }
 
-// Slots hold what the game wrote: one JSON object.
+std::mutex acceptingMutex;
+std::function<bool(const Json&)> accepting;
+
+// Slots hold what the game wrote: one JSON object, of the kind it said.
 bool IsSlotContent(std::string_view content) {
     try {
-        return Json::Parse(content).IsObject();
+        const Json json = Json::Parse(content);
+        const std::scoped_lock lock(acceptingMutex);
+        return json.IsObject() && (!accepting || accepting(json));
     } catch (const JsonError&) {
         return false;
     }
@@ -189,6 +195,11 @@ Pending<SlotResult> RequestOn(const std::string& slotId, Operation operation) {
 }
 
 }  // namespace
+
+void CloudSlots::AcceptOnly(std::function<bool(const Json&)> isSlot) {
+    const std::scoped_lock lock(acceptingMutex);
+    accepting = std::move(isSlot);
+}
 
 bool CloudSlots::IsValidSlotId(std::string_view id) {
     constexpr size_t MaxBytes = 100;

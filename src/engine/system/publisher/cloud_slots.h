@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/system/pending.h"
+
+class Json;
 
 NAMED_ENUM(SlotStatus, Ok, SlotConflict, UnknownSlotId, InvalidSlotId, NoProfile, IoError, TooLarge);
 NAMED_ENUM(ConflictResolution, KeepLocal, KeepRemote);
@@ -41,6 +44,9 @@ namespace CloudSlots {
 constexpr size_t LargestSlot = 16 << 20;
 // Plain letters, digits, '-' and '_'.
 bool IsValidSlotId(std::string_view id);
+// What the game can have written: ListIds leaves out a slot whose content is no JSON object, or one that this check
+// refuses. It is called on the writing thread, so it must use only what it holds.
+void AcceptOnly(std::function<bool(const Json& content)> isSlot);
 Pending<SlotResult> ListIds();
 Pending<SlotResult> Read(const std::string& slotId);
 Pending<SlotResult> Write(const std::string& slotId, const std::string& content);
