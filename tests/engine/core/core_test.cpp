@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/message_router.h"
@@ -152,6 +154,30 @@ TEST_F(CoreTest, SettingsOutliveTheGameAndDamagedOnesAreSetAside) {
     Restart();
     EXPECT_EQ(StoredSettings::GetFloat("volume", 1), 1);
     EXPECT_EQ(Files::Read(Home() + "/settings.json.damaged"), "[1, 2");
+}
+
+// Whatever lies where a file should be is refused at once: reading a pipe would wait for a writer for ever, and a
+// device would give bytes without end.
+TEST_F(CoreTest, OnlyAFileOfTheSizeAskedIsRead) {
+    const std::string pipe = Home() + "/pipe", device = Home() + "/device", large = Home() + "/large";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    Files::Write(large, std::string(1000, ' '));
+    for (const std::string& path : {pipe, device, Home()}) EXPECT_THROW(Files::Read(path, 1 << 20), UnfitFileError);
+    EXPECT_THROW(Files::Read(large, 999), UnfitFileError);
+    EXPECT_EQ(Files::Read(large, 1000).size(), 1000u);
+    EXPECT_THROW(Files::Read(Home() + "/missing"), FileError);
+
+    for (const std::string& path : {pipe, device, Home() + "/folder"}) {
+        Files::CreateFolders(Home() + "/folder");
+        EXPECT_TRUE(Files::IsTaken(path));
+        EXPECT_EQ(Files::SetAside(path), path + ".damaged");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe + ".damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink(device + ".damaged"));
+    EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged");
+    EXPECT_EQ(Files::KeepCopy(large, "y"), large + ".damaged2");
+    EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged") << "one copy of the same bytes";
 }
 
 TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
