@@ -228,6 +228,10 @@ void QuestButton::AnimateClaim() {
     _claiming = true;
     KillTweens(true);
     const Vec3 scale = Owner().LocalScale();
+    // What the quest gave jumps out of the row as it is taken.
+    for (const auto& display : _lootDisplays) {
+        if (display->Owner().IsActiveSelf()) TweenPunchScale(Ref<SceneObject>(display->Owner()), Vec3(0.45f), PunchSeconds, 6, 1);
+    }
     _sequence = Sequence::Create(this);
     _sequence.Append(TweenPunchScale(_questTransform, Vec3(0.2f), PunchSeconds, 10, 1))
         .Append(TweenScale(Ref<SceneObject>(Owner()), Vec3(scale.x, 0, 1), FoldSeconds).SetEase(EEase::InOutBack))

@@ -6,12 +6,14 @@
 #include "combat/damage/stats_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "meta/allegiance/allegiance_bar_tooltip.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "progress/services/blocker_service.h"
 #include "progress/stages/stage_data.h"
 #include "run/level/level_manager.h"
 #include "run/loading/global_loading_manager.h"
-#include "engine/scene/scenes.h"
 #include "shell/menu/main_menu_manager.h"
 #include "shell/story/cutscene_trigger.h"
 #include "shell/tutorials/new_tutorial_unlock_manager.h"
@@ -32,6 +34,12 @@ bool Contains(const std::vector<ETutorialKey>& keys, ETutorialKey key) { return 
 bool IsPatrol() {
     const Ref<StageData> stage = GlobalStatsManager::SelectedStage();
     return stage && stage->GameMode() == EGameMode::patrols;
+}
+
+bool RewardHasTheScreen() {
+    if (!FindComponent<MainMenuManager>()) return false;
+    const Ref<BlockerService> blocker = BlockerService::Instance();
+    return AllegianceBarTooltip::AnyShowsAGain() || (blocker && blocker->IsBlocking());
 }
 
 Ref<StatsController> LevelPlayerStats() {
@@ -119,9 +127,10 @@ Routine TutorialController::WaitAndShow() {
     while (true) {
         TutorialController& controller = Instance();
         if (controller._tutorialList.empty()) break;
-        // In a run a later popup opens over the one that shows; elsewhere it waits for it.
+        // In a run a later popup opens over the one that shows; elsewhere it waits for it. In the menu it also waits
+        // for a reward to have its moment, and for what holds the screen (a rank-up, a reveal) to let it go.
         const bool another = !controller._shown.empty() && !controller.HoldsPlayer();
-        if (!controller.AnyFitsHere() || another) {
+        if (!controller.AnyFitsHere() || another || RewardHasTheScreen()) {
             calm = false;
             co_await NextFrame();
             continue;
