@@ -5,6 +5,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/crafting/ingredient_sources.h"
 #include "progress/economy/currency_sheet.h"
 #include "progress/economy/ingredient_sheet.h"
@@ -46,6 +47,15 @@ void IngredientDisplay::ShowSources(const std::string& sources) {
     if (!_ingredientSources) return;
     _ingredientSources->SetText(sources);
     _ingredientSources->Owner().SetActive(!sources.empty());
+    if (!_ingredientName) return;
+    // The name takes the row's upper half, and a little of its top edge.
+    const Vec2 lowerBy = sources.empty() ? Vec2(0) : Vec2(0, 18);
+    const Vec2 upperBy = sources.empty() ? Vec2(0) : Vec2(0, 4);
+    const auto name = RectTransform::Of(_ingredientName->Owner());
+    if (!_nameOffsets) _nameOffsets = std::pair{name->OffsetMin(), name->OffsetMax()};
+    const auto [low, high] = *_nameOffsets;
+    name->SetOffsetMin(low + lowerBy);
+    name->SetOffsetMax(high + upperBy);
 }
 
 void IngredientDisplay::Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -34,4 +36,7 @@ private:
     Ref<Image> _ingredientTextBackground;
     Color _ingredientColorDefault = Color::White;
     Color _ingredientColorInsufficient{1, 0.35f, 0.31f, 1};
+
+    // The name's place without sources beside it; with them it moves up to make room for their line.
+    std::optional<std::pair<Vec2, Vec2>> _nameOffsets;
 };
