@@ -50,8 +50,9 @@ std::string PatrolInstanceData::NameCode() const {
     if (config.IsRepeatable()) return "(Area" + Capitalized(std::string(EnumName(config.Area()))) + "ClanName)(<: >repeatable)";
     const auto area = CollectionsCache::AreaDataCollecton()->GetItem(config.Area());
     const std::string& areaName = area ? area->PatrolAreaName() : std::string();
-    return Format("PatrolNameFormat&Patrol{0}Prefix{1}{2}&Patrol{0}Suffix{3}", areaName, IsHard ? "Hard" : "Normal", Prefix + 1,
-                  Suffix + 1);
+    const std::string prefix = Format("Patrol{0}Prefix{1}{2}", areaName, IsHard ? "Hard" : "Normal", Prefix + 1);
+    const std::string suffix = Format("Patrol{0}Suffix{1}", areaName, Suffix + 1);
+    return "PatrolNameFormat&" + prefix + "&" + suffix;
 }
 
 PatrolInstanceList::PatrolInstanceList() {
