@@ -101,6 +101,17 @@ TEST_F(ProjectilesTest, AShotRicochetsExactlyItsLimitAndNeverToTheTargetJustHit)
     EXPECT_EQ(HealthLost(second), 50);
 }
 
+TEST_F(ProjectilesTest, ARicochetShotWithNoOneToTurnToStopsThoughItCouldPierce) {
+    AllowPiercing();
+    AllowRicochets(2);
+    const auto first = AddTarget({2, 0}), farBehind = AddTarget({6, 0});
+    const auto bullet = Shoot();
+    Run(1);
+    EXPECT_FALSE(bullet->IsFlying());
+    EXPECT_EQ(HealthLost(first), 100);
+    EXPECT_EQ(HealthLost(farBehind), 0);
+}
+
 TEST_F(ProjectilesTest, AShotBouncesOnceMoreThanItsLimitEvenAtAGlancingAngle) {
     modifiers.SetIsBouncingShot(true);
     modifiers.SetMaxBounces(1);
@@ -159,7 +170,8 @@ TEST_F(ProjectilesTest, AMissileRicochetsOnContactButNotWhenItsTimeIsUp) {
     const auto missile = Launch(first);
     Run(1.5f);
     EXPECT_FALSE(missile->IsFlying());
-    EXPECT_EQ(HealthLost(first), 100);
+    // The blast lands a step after the ricochet has weakened the missile's record, which it shares.
+    EXPECT_EQ(HealthLost(first), 50);
     EXPECT_EQ(HealthLost(second), 50);
 
     modifiers.SetSpeedNerf(0.99f);
@@ -167,6 +179,13 @@ TEST_F(ProjectilesTest, AMissileRicochetsOnContactButNotWhenItsTimeIsUp) {
     const auto crawler = Launch(first);
     Run(2.1f);
     EXPECT_FALSE(crawler->IsFlying());
+}
+
+TEST_F(ProjectilesTest, AMissileSteersForItsTargetsFeetNotItsMiddle) {
+    const auto target = AddTarget({4, 0});
+    const auto missile = Launch(target);
+    Run(0.7f);
+    EXPECT_LT(missile->Velocity().y, 0);
 }
 
 TEST_F(ProjectilesTest, ASlowedShellLandsLaterOnTheSameSpot) {

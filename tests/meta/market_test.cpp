@@ -124,6 +124,9 @@ TEST_F(Market, SlotsThatNoProductFitsStayEmptyUntilTheNextRefresh) {
 
 // The first refresh of the day is free, then the table of costs is used up; only refreshes that happen count.
 TEST_F(Market, RefreshesCostFreeThenRunesUntilBlockedAndOnlyThoseThatHappenCount) {
+    WriteAsset("data/Collections/Refreshables Configuration.json", R"({ "type": "RefreshablesConfiguration",
+        "Refreshables": [{ "Id": "store", "RefreshsPerDay": 1, "FreeUsesPerDay": 1 }, { "Id": "patrols" }, { "Id": "doubleRewards" }, { "Id": "dailyQuests" }],
+        "RefreshCost": [{ "Value": 5, "Currency": "HardCurrency" }, { "Value": 10, "Currency": "HardCurrency" }, { "Value": 20, "Currency": "HardCurrency" }] })");
     OpenMarket();
     const auto press = [&] { Play("tap Restock/Button\nwait 0.1"); };
     press();

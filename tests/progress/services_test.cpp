@@ -5,6 +5,8 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/market/reward_screen_manager.h"
+#include "platform/developer/debug_info_manager.h"
 #include "platform/error_handler.h"
 #include "progress/audio/music_manager.h"
 #include "progress/audio/sound.h"
@@ -18,8 +20,11 @@
 #include "progress/services/blocker_service.h"
 #include "progress/services/input_popup_manager.h"
 #include "progress/services/popup_manager.h"
+#include "progress/services/services.h"
 #include "progress/services/strings.h"
 #include "run/loading/global_configuration.h"
+#include "run/loading/global_loading_manager.h"
+#include "shell/options/options_screen_manager.h"
 #include "shell/ui/screen_utils.h"
 
 namespace {
@@ -49,6 +54,17 @@ TEST_F(SharedServices, ASingletonOutlivesScenesAndItsDuplicates) {
     EXPECT_TRUE(sceneBound.IsDestroyed());
     EXPECT_TRUE(InputPopupManager::Instance());
     EXPECT_EQ(BlockerService::Instance(), blocker);
+}
+
+TEST_F(SharedServices, TheSharedScreensAreMadeInTheirOrder) {
+    Services::InitializeAllServices();
+    const auto roots = Scenes::AllRoots();
+    const auto place = [&](const auto& service) { return std::ranges::find(roots, Ref<SceneObject>(service->Owner())) - roots.begin(); };
+    const std::array places{place(PopupManager::Instance()), place(BlockerService::Instance()),
+                            place(RewardScreenManager::Instance()), place(GlobalLoadingManager::Instance()),
+                            place(DebugInfoManager::Instance()), place(OptionsScreenManager::Instance())};
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(places);
+    EXPECT_LT(places.back(), static_cast<long>(roots.size()));
 }
 
 TEST_F(SharedServices, TheCachesShareOneCopyAndLoadItAgainOnceDestroyed) {

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "engine/audio/audio.h"
 #include "engine/core/message_router.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/rect_transform.h"
 #include "progress/audio/music_manager.h"
 #include "run/messages.h"
@@ -124,6 +125,13 @@ TEST_F(Options, PaddingAndVolumesActAtOnceAndOutliveClose) {
     EXPECT_EQ(sizeOf("Half"), Vec2(1280 - 80, 720));
     EXPECT_EQ(sizeOf("Side"), Vec2(260, 100));
     EXPECT_NEAR(MusicManager::Instance().GetMusicVolumePrefs(), 0.5f, 0.01f);
+}
+
+TEST_F(Options, APaddingSliderStoresWhatItIsMovedToWithoutRoundingUp) {
+    Open();
+    Play("tap Tabs/Accessibility");
+    FindObject("Horizontal/Slider")->GetComponent<Slider>()->SetValue(41.7f);
+    EXPECT_EQ(Save().HorizontalPadding(), 41);
 }
 
 TEST_F(Options, KeysReachTheControlsButNotPastAQuestionInFront) {

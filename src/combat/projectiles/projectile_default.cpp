@@ -131,7 +131,11 @@ bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2
     PlayHitEffect(hit.point);
     if (_flightPlace < 0) return false;
 
-    if (_modifiers.IsRicochetShot() && Ricochet(from + Normalized(step) * hit.distance)) return false;
+    // A ricochet shot that finds no one to turn to ends here, even when it could pierce.
+    if (_modifiers.IsRicochetShot()) {
+        if (!Ricochet(from + Normalized(step) * hit.distance)) StopBehaviour();
+        return false;
+    }
     if (_modifiers.IsPiercingShot()) {
         Flight().start = Flight().position;
         ApplyDamageBonus(true, _modifiers.PiercingShotDamageDecay());

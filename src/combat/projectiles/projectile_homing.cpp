@@ -65,9 +65,7 @@ void ProjectileHoming::UpdateVelocity() {
     if (_targetStats && !_targetStats->Alive()) SetTarget({});
 
     if (_target && _age > _noCorrectionTime) {
-        // At the middle of a body, since its hurtbox barely reaches its feet.
-        const Vec3 aim = _targetStats ? _targetStats->TargetPosition() : _target->Position();
-        const Vec2 wanted = Normalized(ToVec2(aim) - Owner().Position2D());
+        const Vec2 wanted = Normalized(_target->Position2D() - Owner().Position2D());
         _direction = Lerp(Normalized(_direction), wanted, _angularSpeedMultiplier * _angularSpeed * seconds);
     }
     _velocity = Normalized(_direction) * _currentSpeed;
@@ -83,10 +81,8 @@ void ProjectileHoming::OnTriggerEnter(Collider& other) {
 }
 
 void ProjectileHoming::Explode() {
-    // A copy, which the decay of a ricochet cannot reach before the blast has hit.
-    Instantiate(_explosion, Owner().Position())
-        ->GetComponent<AreaExplosion>()
-        ->SetData(_weapon, std::make_shared<DamageInfo>(*_damageInfo));
+    // The missile's own record: a ricochet's decay reaches this blast too, as it lands a step later.
+    Instantiate(_explosion, Owner().Position())->GetComponent<AreaExplosion>()->SetData(_weapon, _damageInfo);
 }
 
 bool ProjectileHoming::Ricochet() {

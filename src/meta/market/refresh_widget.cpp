@@ -77,7 +77,11 @@ void RefreshWidget::RefreshManualButton() {
         FreeContainer->SetActive(true);
         return;
     }
-    // An advert is priced like the rest; its look is left to the template.
+    // Priced as nothing in a currency, an advert would read as a free refresh: it shows its own look.
+    if (cost.IsAd && AdContainer) {
+        AdContainer->SetActive(true);
+        return;
+    }
     PriceContainer->SetActive(true);
     Price->SetText(std::to_string(cost.Value));
     Icon->SetSprite(CollectionsCache::GetCurrencySheetCollection()->GetItem(cost.Currency)->Icon());

@@ -16,6 +16,6 @@ void Services::InitializeAllServices() {
     InitializeEssentialServices();
     RewardScreenManager::Instance()->Warmup();
     GlobalLoadingManager::Instance()->Warmup();
-    OptionsScreenManager::Instance()->Warmup();
     DebugInfoManager::Instance()->Warmup();
+    OptionsScreenManager::Instance()->Warmup();
 }

@@ -29,6 +29,7 @@ void EndgameScreenManager::Update() {
 Routine EndgameScreenManager::AnimateRewards(int allegianceBefore) {
     ShowNumber(_allegianceEarnedText, 0);
     ShowNumber(_softCurrencyText, 0);
+    if (_hardCurrencyText) _hardCurrencyText->SetText("-");
     ShowAllegianceGain(allegianceBefore);
     _confirmationButton->Owner().SetActive(false);
     if (_doubleRewardsWidget) {

@@ -78,6 +78,7 @@ REGISTER_TYPE(EndgameScreenManager) {
     FIELD(_victoryDecor);
     FIELD(_defeatDecor);
     FIELD(_softCurrencyText);
+    FIELD(_hardCurrencyText);
     FIELD(_confirmationButton);
     FIELD(_doubleRewardsWidget);
     FIELD(_allegianceBar);

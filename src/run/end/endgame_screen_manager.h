@@ -80,6 +80,7 @@ private:
     Ref<SceneObject> _victoryDecor;
     Ref<SceneObject> _defeatDecor;
     Ref<Label> _softCurrencyText;
+    Ref<Label> _hardCurrencyText;  // No run earns any: it reads "-".
     Ref<Button> _confirmationButton;
     Ref<DoubleRewardsWidget> _doubleRewardsWidget;  // Only at the end of a run.
     Ref<AllegianceBarTooltip> _allegianceBar;
