@@ -1,11 +1,15 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "combat/characters/character_data_controller.h"
 #include "combat/damage/stats_controller.h"
 #include "drive/driver.h"
 #include "enemies/ai/ai_entity.h"
 #include "enemies/bosses/boss_ai.h"
+#include "engine/flowchart/dialogue_panel.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/virtual_input.h"
 #include "engine/rooms/room.h"
 #include "run/level/gameplay_scene_initializer.h"
 #include "run/level/level_manager.h"
@@ -32,6 +36,31 @@ Vec2 NearCorner(const Room& room, Vec2 start, Vec2 corner) {
     return start;
 }
 
+void TapThroughDialogue(Driver& driver) {
+    if (!DialoguePanel::Active()) return;
+    VirtualInput::FingerDown(0, Vec2(Screen::Size()) / 2.f);
+    driver.Step();
+    VirtualInput::FingerUp(0);
+}
+
+void KillEnemies() {
+    for (const auto& enemy : FindComponents<AIEntity>())
+        if (const auto stats = enemy->GetComponent<StatsController>()) stats->TakeDamageSpecial(1e9f);
+}
+
+// Runs the game until `reached`, tapping through the lines of the section's story and, unless it is a boss's,
+// felling the enemies as they wake.
+void RunUntil(Driver& driver, const std::function<bool()>& reached, bool kills, const std::string& what) {
+    for (int frame = 0; !reached(); ++frame) {
+        if (frame > 60 * 60) throw CommandFailed(what + " did not come within 60 s");
+        if (frame % 30 == 0) {
+            TapThroughDialogue(driver);
+            if (kills) KillEnemies();
+        }
+        driver.Step();
+    }
+}
+
 void Shoot(Driver& driver, const std::string& file, Vec2 at) {
     Player().Owner().SetPosition(Vec3(at, 0));
     driver.Wait(1.2f);
@@ -46,13 +75,11 @@ const DriveCommand survey("survey", [](Driver& driver, Arguments& arguments) {
     if (!level) throw CommandFailed("there is no run");
     Player().CanTakeDamage.Block(SurveyKey);
     for (int section = level->CurrentSectionIndex(); section < level->SectionCount(); ++section) {
-        driver.Until([&] { return level->CurrentSectionIndex() == section; }, 20, "the next section");
+        RunUntil(driver, [&] { return level->CurrentSectionIndex() == section; }, false, "the next section");
         driver.Wait(1);
         const bool isBoss = !FindComponents<BossAI>().empty();
         if (!isBoss) {
-            for (const auto& enemy : FindComponents<AIEntity>())
-                if (const auto stats = enemy->GetComponent<StatsController>()) stats->TakeDamageSpecial(1e9f);
-            driver.Until([&] { return level->Portal() && level->Portal()->Owner().IsActive(); }, 10, "the portal");
+            RunUntil(driver, [&] { return level->Portal() && level->Portal()->Owner().IsActive(); }, true, "the portal");
         }
         const auto room = level->CurrentSection()->Owner().Parent()->GetComponentInChildren<Room>();
         const Vec2 start = ToVec2(level->CurrentSection()->PlayerStartPosition());
@@ -66,9 +93,8 @@ const DriveCommand survey("survey", [](Driver& driver, Arguments& arguments) {
         for (const auto& [place, corner] : corners) Shoot(driver, fmt::format("{}-{}.png", name, place), NearCorner(*room, start, corner));
         if (isBoss) break;
         Shoot(driver, name + "-portal.png", level->Portal()->Owner().Position2D());
-        if (section + 1 < level->SectionCount()) {
-            driver.Until([&] { return level->CurrentSectionIndex() == section + 1; }, 20, "the portal to take the player on");
-        }
+        if (section + 1 < level->SectionCount())
+            RunUntil(driver, [&] { return level->CurrentSectionIndex() == section + 1; }, false, "the next section");
     }
     Player().CanTakeDamage.Release(SurveyKey);
 });

@@ -18,9 +18,10 @@ namespace {
 constexpr const char* BlockerKey = "Loading";
 constexpr float MaskSeconds = 0.75f;
 constexpr float FinalTurns = 5;
-// The content fades in once the mask has closed, and out before it opens: over the scene, even a faint backdrop would
-// let the screen behind show through the star.
+// The content fades in once the mask has closed, and out before it opens, within the mask's time: over the scene, even
+// a faint backdrop would let the screen behind show through the star.
 constexpr float ContentFadeSeconds = 0.15f;
+constexpr float MaskMoveSeconds = MaskSeconds - ContentFadeSeconds;
 
 // Gives the new scene a moment to settle. A paused game has no game time to wait for.
 Routine HoldCover() {
@@ -133,9 +134,9 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
         co_await fadeContent(1, 0);
     }
 
-    for (float timer = 0; timer < MaskSeconds;) {
+    for (float timer = 0; timer < MaskMoveSeconds;) {
         timer += Time::UnscaledDelta();
-        pose(std::sqrt(Clamp01(timer / MaskSeconds)));
+        pose(std::sqrt(Clamp01(timer / MaskMoveSeconds)));
         co_await NextFrame();
     }
     if (isIn) {
