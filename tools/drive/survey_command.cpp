@@ -8,9 +8,13 @@
 #include "enemies/ai/ai_entity.h"
 #include "enemies/bosses/boss_ai.h"
 #include "engine/flowchart/dialogue_panel.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/virtual_input.h"
 #include "engine/rooms/room.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "run/level/gameplay_scene_initializer.h"
 #include "run/level/level_manager.h"
 #include "run/level/section_manager.h"
@@ -61,14 +65,50 @@ void RunUntil(Driver& driver, const std::function<bool()>& reached, bool kills, 
     }
 }
 
+// What hides a point of the world from the player: a drawn control of the HUD over it, or the screen's edge near it.
+// A point off the screen, such as a portal that its arrow points at, hides behind nothing.
+std::string WhatHides(Vec2 point, bool mayBeOff) {
+    constexpr float EdgeShare = 0.04f;
+    const Rect view = Camera::Main()->VisibleArea();
+    const Vec2 share = (point - view.Min()) / view.Size();
+    const auto isOutside = [&](float margin) {
+        return glm::any(glm::lessThan(share, Vec2(margin))) || glm::any(glm::greaterThan(share, Vec2(1 - margin)));
+    };
+    if (mayBeOff && isOutside(0)) return "";
+    if (!mayBeOff && isOutside(EdgeShare)) return "the screen's edge";
+    const auto graphic = PointerRouter::GraphicAt(share * Vec2(Screen::Size()));
+    if (!graphic || graphic->GetColor().a == 0) return "";
+    return graphic->Owner().Path();
+}
+
+// Reports what matters that cannot be seen: the player's feet and head, and the open portal.
+void Check(const std::string& shot, const LevelManager& level) {
+    const Vec2 feet = Player().Owner().Position2D();
+    struct Seen {
+        const char* what;
+        Vec2 point;
+        bool mayBeOff;
+    };
+    std::vector<Seen> points{{"the player's feet", feet, false}, {"the player's head", feet + Vec2(0, 0.9f), false}};
+    if (level.Portal() && level.Portal()->Owner().IsActive())
+        points.push_back({"the portal", level.Portal()->Owner().Position2D(), true});
+    for (const auto& [what, point, mayBeOff] : points) {
+        if (const std::string hider = WhatHides(point, mayBeOff); !hider.empty())
+            fmt::print("{}: {} is under {}\n", shot, what, hider);
+    }
+}
+
 void Shoot(Driver& driver, const std::string& file, Vec2 at) {
     Player().Owner().SetPosition(Vec3(at, 0));
     driver.Wait(1.2f);
     Screen::SaveScreenshot(file);
+    Check(file, *LevelManager::Instance());
 }
 
 // survey PREFIX: each section of the run in turn, with its enemies gone and its portal open, the player at the start,
-// at the four corners of the room and on the portal; a screenshot of each, named PREFIX-SECTION-PLACE.png.
+// at the four corners of the room and just before the portal; a screenshot of each, named PREFIX-SECTION-PLACE.png.
+// The player cannot be hurt meanwhile; a boss's section is taken as it is, and ends the survey. It reports each shot in
+// which the player or the open portal is under a control of the HUD or at the screen's edge.
 const DriveCommand survey("survey", [](Driver& driver, Arguments& arguments) {
     const std::string prefix = Driver::InRepository(arguments.Word());
     const auto level = LevelManager::Instance();
@@ -77,6 +117,8 @@ const DriveCommand survey("survey", [](Driver& driver, Arguments& arguments) {
     for (int section = level->CurrentSectionIndex(); section < level->SectionCount(); ++section) {
         RunUntil(driver, [&] { return level->CurrentSectionIndex() == section; }, false, "the next section");
         driver.Wait(1);
+        RunUntil(driver, [] { return !DialoguePanel::Active(); }, false, "the end of the section's story");
+        driver.Wait(1.5f);
         const bool isBoss = !FindComponents<BossAI>().empty();
         if (!isBoss) {
             RunUntil(driver, [&] { return level->Portal() && level->Portal()->Owner().IsActive(); }, true, "the portal");
@@ -92,7 +134,9 @@ const DriveCommand survey("survey", [](Driver& driver, Arguments& arguments) {
                                                          {"bottom-right", {bounds.Max().x, bounds.y}}};
         for (const auto& [place, corner] : corners) Shoot(driver, fmt::format("{}-{}.png", name, place), NearCorner(*room, start, corner));
         if (isBoss) break;
-        Shoot(driver, name + "-portal.png", level->Portal()->Owner().Position2D());
+        const Vec2 portal = level->Portal()->Owner().Position2D();
+        Shoot(driver, name + "-portal.png", portal - Vec2(0, 1.4f));
+        Player().Owner().SetPosition(Vec3(portal, 0));
         if (section + 1 < level->SectionCount())
             RunUntil(driver, [&] { return level->CurrentSectionIndex() == section + 1; }, false, "the next section");
     }
