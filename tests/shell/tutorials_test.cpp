@@ -212,7 +212,7 @@ protected:
 }  // namespace
 
 TEST_F(TutorialsInARun, ALaterRequestOpensAtOnceAndEachCloseReleasesItsHold) {
-    StartSections({"sections/planet/trail"});
+    StartSections({"sections/planet/glade"});
     Controller().PlayTutorial(ETutorialKey::weaponSwitch, true);
     Controller().PlayTutorial(ETutorialKey::evasionControls, true);
     EXPECT_EQ(Shown().size(), 1u) << "the second opens at once, the first waits for the scene";
@@ -264,7 +264,7 @@ TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime
 
     StartSections({"sections/planet/landing"});
     const auto triggers = FindComponents<TutorialTrigger>();
-    EXPECT_EQ(triggers.size(), 4u);
+    EXPECT_EQ(triggers.size(), 2u) << "walking and firing; evading and swapping come in the next rooms";
     for (const auto& trigger : triggers) EXPECT_FALSE(trigger->GetComponent<CircleCollider>()) << "a seen tutorial's circle catches nothing";
     Run(0.5f);
     EXPECT_TRUE(Shown().empty());
@@ -275,6 +275,8 @@ TEST_F(TutorialsInARun, LeavingWhilePausedLeavesTheNextRunRunning) {
     StartSections({"sections/planet/landing"});
     Run(0.6f);
     ASSERT_EQ(Time::Scale(), 0);
+    // The next stage opens on the room that teaches evading.
+    Controller().ConsumeTutorial(ETutorialKey::evasionControls);
     StartStage(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Player().CanMove.Free());
