@@ -47,6 +47,16 @@ TEST_F(FeedbackTest, EffectsArePooledAndComeBackByThemselves) {
     EXPECT_FALSE(player->GetComponentInChildren<EffectControllerBase>(Search::IncludeInactive));
 }
 
+TEST_F(FeedbackTest, AnEffectWithoutParticlesEndsOnTheNextFrame) {
+    const auto chime = SceneObject::Create("Chime")->AddComponent<ParticleEffectController>();
+    int ends = 0;
+    chime->OnEffectFinish.AddListener([&](Ref<EffectControllerBase>) { ++ends; });
+    chime->PlayEffect();
+    EXPECT_EQ(ends, 0);
+    Step(2);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(FeedbackTest, ABurstLeavesOnceItsLastPieceHasLanded) {
     // The puff is over within 0.55 s; the rubble below it flies for 0.7 to 1 s.
     const auto rubble = Instantiate(Resources::LoadTemplate("effects/husk/rubble"));

@@ -20,7 +20,6 @@ void ParticleEffectController::OnCreate() {
             if (std::ranges::find(_family, system) == _family.end()) _family.push_back(system);
         }
     }
-    if (_family.empty()) Log::Error("The effect {} has no particle system to end it", Owner().Name());
     for (const auto& system : _family) system->onEnded.AddListener(Bind(this, [this] { FinishWhenAllEnded(); }));
 }
 
@@ -35,6 +34,13 @@ void ParticleEffectController::PlayEffect() {
         particles->SetTime(0);
         particles->Play();
     }
+    // One of sound alone has nothing to wait for, and is over as soon as it has been placed and heard.
+    if (_family.empty()) StartRoutine(FinishNextFrame());
+}
+
+Routine ParticleEffectController::FinishNextFrame() {
+    co_await NextFrame();
+    FinishEffect();
 }
 
 void ParticleEffectController::StopEffect() {

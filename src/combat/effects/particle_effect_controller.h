@@ -21,6 +21,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void FinishWhenAllEnded();
+    Routine FinishNextFrame();
 
     SoundPath _soundEffect;
     bool _playSoundOnStart = true;  // For one that is spawned rather than played.

@@ -51,6 +51,7 @@ bool RuntimeQuorin::CanRankUp() const {
 }
 
 void RuntimeQuorin::Unlock() {
+    // A Quorin received again is owned once: the quests count what is owned.
     if (_isUnlocked) return;
     _isUnlocked = true;
     GlobalStatsManager::GetPlayerSave().GetMainQuestStats().QuorinsOwned().PlusOne();

@@ -18,4 +18,6 @@ void AllegianceGateNumber::Show(int requirementLevel) {
 
 void AllegianceGateNumber::Hide() { Owner().SetActive(false); }
 
+// The stage opens at one rank below its number (the number the gate shows), and the tooltip names the rank after
+// the one it is given: so it is given one less, and tells the same rank as the gate.
 void AllegianceGateNumber::ShowTooltip() { _tooltip->Show(_level - 1, false, false); }
