@@ -60,6 +60,8 @@ TEST_F(Tutorials, InTheMenuABatchShowsOneAtATimeAndEndsOnceAfterTheLast) {
         EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
         EXPECT_EQ(_ends, 0);
         CloseShown();
+        EXPECT_TRUE(Shown().empty()) << "the next comes a moment later";
+        Run(0.6f);
     }
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(_ends, 1);
@@ -113,6 +115,30 @@ TEST_F(Tutorials, ClosingTheCodexArrowOpensTheCodex) {
     EXPECT_FALSE(IsShown("Menu/Gundex"));
     CloseShown();
     EXPECT_TRUE(IsShown("Menu/Gundex"));
+}
+
+// The market's popup over the codex would speak of a button that is not there.
+TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
+    Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::gundex2);
+    Step();
+    CloseShown();
+    ASSERT_TRUE(IsShown("Menu/Gundex"));
+    Run(0.6f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Crafted weapons grow")) << ShownText();
+    CloseShown();
+    Run(2);
+    EXPECT_TRUE(Shown().empty()) << "the market's waits for the hub";
+    EXPECT_FALSE(Controller().ShowsOrIsDue());
+
+    RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::gundex, EMenuScreen::main});
+    Step(2);
+    EXPECT_TRUE(Shown().empty()) << "the hub shows alone a moment";
+    Run(0.6f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("The market is open!"));
 }
 
 TEST_F(Tutorials, TheFireButtonClosesAPopupOnceItHasShownAMoment) {
