@@ -209,6 +209,17 @@ TEST_F(ProjectilesTest, AMissileRicochetsOnContactButNotWhenItsTimeIsUp) {
     EXPECT_FALSE(crawler->IsFlying());
 }
 
+TEST_F(ProjectilesTest, AMissileHoldsOnToADeadTargetUntilItWouldSteer) {
+    AllowRicochets(1);
+    const auto fallen = AddTarget({8, 0}), inTheWay = AddTarget({1.5f, 0});
+    AddTarget({1.5f, 2});
+    const auto missile = Launch(fallen);
+    fallen->Stats()->TakeDamageSpecial(1e6f);
+    ASSERT_TRUE(RunUntil([&] { return HealthLost(inTheWay) > 0; }, 0.5f));
+    Step();
+    EXPECT_TRUE(missile->IsFlying()) << "it ricochets off the first it meets";
+}
+
 TEST_F(ProjectilesTest, AMissileSteersForItsTargetsFeetNotItsMiddle) {
     const auto target = AddTarget({4, 0});
     const auto missile = Launch(target);
