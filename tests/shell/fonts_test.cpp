@@ -3,10 +3,12 @@
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/text_language.h"
 #include "shell/fonts/asset_font_handler.h"
-#include "shell/fonts/localization_font_configuration.h"
+#include "utils/localization/localization_font_configuration.h"
 #include "shell/fonts/logo_selector.h"
 #include "support/game_test.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -63,6 +65,19 @@ TEST_F(Fonts, TheLocalizationTableGivesAFontsAlternative) {
                R"({ "type": "LocalizationFontConfiguration", "_pairs": [{ "_original": "Fonts/Bold", "_alternative": "Fonts/Regular" }] })");
     EXPECT_EQ(LocalizationFontConfiguration::GetAlternative(Bold()), Regular());
     EXPECT_FALSE(LocalizationFontConfiguration::GetAlternative(Regular()));
+}
+
+TEST_F(Fonts, ACultureSetsTheLanguageOfEveryLabelAndItsFontsComeFirst) {
+    RosettaStone::LoadCulture("jp-jp");
+    const TextLanguage japanese = TextLanguages::Current();
+    EXPECT_EQ(japanese.tag, "ja");
+    ASSERT_FALSE(japanese.fallbacks.empty());
+    EXPECT_EQ(japanese.fallbacks.front(), "Noto Sans CJK JP");
+    EXPECT_EQ(std::ranges::count(japanese.fallbacks, "Noto Sans CJK JP"), 1) << "each family once";
+
+    RosettaStone::LoadCulture("en-us");
+    EXPECT_EQ(TextLanguages::Current().tag, "en");
+    EXPECT_EQ(TextLanguages::Current().fallbacks.front(), "Noto Sans");
 }
 
 namespace {
