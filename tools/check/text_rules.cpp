@@ -45,6 +45,27 @@ struct Tables {
     TextDictionary english;
 };
 
+// Words that a language in Latin letters may write as English does: the names of the game, its crew, its bosses,
+// places and skills, and of its makers; key names and abbreviations; and "SPACE", the credits' gap.
+std::set<std::string> SameInEveryLanguage() {
+    return {"VELMARS", "VELMAR", "QUORIN", "QUORINS", "TORVEL", "MIREK", "QUILLAN", "OSTRAK", "VENNICK", "HOLLOX",
+            "TOVIN", "GNARL", "GREBBLE", "MELQO", "KILNMAW", "FENDREL", "MOSSBACK", "SHIVER", "OLD", "EMBER", "THE",
+            "BROKEN", "REACH", "VOID", "KVX", "PLAYWORKS", "LOUDSNAIL", "AUDIO", "SPACE", "OK", "FPS", "MAX", "LV",
+            "II", "III"};
+}
+
+// Words that a language shares with English, so that a text may stay as it is.
+std::set<std::string> SameAsEnglishIn(std::string_view culture) {
+    const std::pair<std::string_view, std::vector<std::string>> words[] = {
+        {"pt-br", {"METAL", "NORMAL", "DRONE", "AIRBAG", "AUTO", "AVALANCHE", "OVERCLOCK", "CRIT", "ELEM", "MULTI", "PREC"}},
+    };
+    std::set<std::string> same = SameInEveryLanguage();
+    for (const auto& [language, shared] : words) {
+        if (language == culture) same.insert(shared.begin(), shared.end());
+    }
+    return same;
+}
+
 void Report(std::string_view where, const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) Log::Error("{}: {}", where, fault);
 }
@@ -62,8 +83,8 @@ const CheckRule translations("translations", [](const Content&) {
         if (!Tables::IsTranslation(name)) continue;
         const std::string where = "text/" + name.string();
         const auto english = tables.find(name.parent_path() / config->DefaultCulture());
-        Report(where,
-               TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second));
+        Report(where, TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second,
+                                                     SameAsEnglishIn(name.filename().string())));
         if (!config->ContainsCulture(name.filename().string())) {
             Log::Error("{}: this culture is not among the _supportedCultures of data/QevLocalizationConfig", where);
         }
