@@ -3,13 +3,19 @@
 
 #include "drive/driver.h"
 #include "drive/finger.h"
+#include "drive/fit_check.h"
 #include "drive/screen_reader.h"
+#include "engine/core/statics.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "utils/collections/cached_reference.h"
+#include "utils/localization/qev_localization_interpreter.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 [[noreturn]] void FailAsNotShown(const std::string& path) {
@@ -93,3 +99,34 @@ const DriveCommand tree("tree", [](Driver&, Arguments&) {
     for (const auto& root : Scenes::AllRoots()) PrintTree(*root);
 });
 }  // namespace
+
+namespace {
+std::string CurrentCulture() { return RosettaStone::CurrentInterpreter().CurrentReference()->CultureCode(); }
+}  // namespace
+
+namespace {
+// What `check fit` found, kept for `expect fitting`, so that one run names every fault.
+struct FitFaults {
+    std::vector<std::string> lines;
+};
+}  // namespace
+
+// Notes each text of the screen that does not fit, naming the screen and the culture.
+const DriveCommand checkFit("check fit", [](Driver&, Arguments& arguments) {
+    const std::string screen = arguments.Word();
+    const std::string culture = CurrentCulture();
+    const std::string& locale = Application::Settings().locale;
+    if (culture == "en-us" && !locale.starts_with("en"))
+        throw CommandFailed(fmt::format("the game speaks English, not the language of {}", locale));
+    for (const std::string& fault : FitCheck::Faults())
+        Static<FitFaults>().lines.push_back(fmt::format("{} {}: {}", screen, culture, fault));
+});
+
+// Fails when `check fit` has found anything.
+const DriveCommand expectFitting("expect fitting", [](Driver&, Arguments&) {
+    const std::vector<std::string> faults = std::exchange(Static<FitFaults>().lines, {});
+    if (faults.empty()) return;
+    std::string message = fmt::format("{} texts do not fit at {}x{}:", faults.size(), Screen::Size().x, Screen::Size().y);
+    for (const std::string& fault : faults) message += "\n  " + fault;
+    throw CommandFailed(message);
+});

@@ -31,6 +31,7 @@ public:
     void SetFont(Ref<Font> font);
     float FontSize() const { return _size; }
     void SetFontSize(float size);
+    Alignment GetAlignment() const { return _align; }
     void SetAlignment(Alignment alignment) { _align = alignment; }
     void SetOutline(float width, Color color);
 

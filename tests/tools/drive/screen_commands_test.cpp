@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/driver.h"
 #include "support/engine_test.h"
 
@@ -40,5 +42,40 @@ TEST_F(ScreenCommandsTest, WhatAPlayerCouldNotDoOrSeeFailsTheScript) {
     for (const auto& [script, reason] : cases) {
         const std::string failure = FailureOf(script);
         EXPECT_NE(failure.find(reason), failure.npos) << script << ": " << failure;
+    }
+}
+
+using FitCheckTest = EngineTest;
+
+TEST_F(FitCheckTest, NamesEachTextThatAPlayerWouldSeeOutOfPlace) {
+    WriteAsset("scenes/Texts.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
+        { "name": "Fits", "rect": { "anchor": "top-left", "size": [300, 40], "at": [20, -20] }, "components": { "Label": { "text": "Play" } } },
+        { "name": "Long", "rect": { "anchor": "top-left", "size": [100, 30], "at": [20, -100] },
+          "components": { "Label": { "text": "Unabhängigkeitserklärung", "wrap": false } } },
+        { "name": "Tiny", "rect": { "anchor": "top-left", "size": [100, 30], "at": [20, -200] },
+          "components": { "Label": { "text": "Unabhängigkeitserklärung", "minSize": 10 } } },
+        { "name": "Page", "rect": {}, "children": [
+          { "name": "Under", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [20, 20] }, "components": { "Label": { "text": "Ready" } } },
+          { "name": "Over", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [30, 30] }, "components": { "Label": { "text": "Steady" } } }] },
+        { "name": "Popup", "rect": {}, "children": [
+          { "name": "Over", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [30, 30] }, "components": { "Label": { "text": "Go" } } }] },
+        { "name": "Edge", "rect": { "anchor": "right", "size": [200, 40], "at": [150, 0] }, "components": { "Label": { "text": "Far" } } },
+        { "name": "Window", "rect": { "size": [100, 60] }, "components": { "Mask": {} }, "children": [
+          { "name": "Cut", "rect": { "size": [300, 40] }, "components": { "Label": { "text": "Sehr lange Worte" } } }] }] }] })");
+    Driver driver{App()};
+    try {
+        driver.RunScript("scene Texts\ncheck fit texts\nexpect fitting");
+        ADD_FAILURE() << "every text fits";
+    } catch (const CommandFailed& failure) {
+        const std::string message = failure.what();
+        for (const char* fault :
+             {"texts en-us: Screen/Long \"Unabhängigkeitserklärung\": runs out of its box",
+              "Screen/Tiny \"Unabhängigkeitserklärung\": is drawn at", "Screen/Page/Under \"Ready\": lies over Screen/Page/Over",
+              "Screen/Edge \"Far\": runs off the screen", "Screen/Window/Cut \"Sehr lange Worte\": is cut off by the mask of Screen/Window"}) {
+            EXPECT_THAT(message, testing::HasSubstr(fault));
+        }
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("Screen/Fits")));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("Popup"))) << "a popup hides what lies under it";
+        EXPECT_THAT(message, testing::HasSubstr("7 texts do not fit at 1280x720"));
     }
 }
