@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -76,6 +77,33 @@ std::optional<ShownText> Shown(Label& label) {
     return ShownText{label, layer, box, {low.x, low.y, size.x, size.y}};
 }
 
+// Whether something solid drawn in front of the text hides it, as a button hides a caption left behind it.
+bool IsHiddenBy(const SceneObject& front, const Rect& text) {
+    for (const auto& image : front.GetComponentsInChildren<Image>()) {
+        const auto rect = RectTransform::Find(image->Owner());
+        if (image->IsEnabled() && image->GetColor().a > 0.9f && rect && ScreenReader::IsShown(image->Owner()) &&
+            Holds(rect->WorldRect(), text))
+            return true;
+    }
+    return false;
+}
+
+// What its layer draws after the label, the later siblings of the label and of each object above it, may hide it.
+bool IsHidden(const ShownText& shown) {
+    for (const SceneObject* object = &shown.label->Owner(); object != shown.layer; object = object->Parent().Get()) {
+        const auto& siblings = object->Parent()->ChildList();
+        for (size_t i = object->SiblingIndex() + 1; i < siblings.size(); ++i) {
+            if (siblings[i]->IsActive() && IsHiddenBy(*siblings[i], shown.text)) return true;
+        }
+    }
+    return false;
+}
+
+bool LieOverEachOther(const ShownText& a, const ShownText& b) {
+    const SceneObject &first = a.label->Owner(), &second = b.label->Owner();
+    return a.layer == b.layer && !first.IsChildOf(second) && !second.IsChildOf(first) && OverlapOf(a.text, b.text) > Slack;
+}
+
 void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
     const Label& label = *shown.label;
     const std::string name = NameOf(label);
@@ -99,17 +127,14 @@ void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
 std::vector<std::string> FitCheck::Faults() {
     std::vector<ShownText> shown;
     for (const auto& label : FindComponents<Label>()) {
-        if (auto text = Shown(*label)) shown.push_back(*text);
+        if (auto text = Shown(*label); text && !IsHidden(*text)) shown.push_back(*text);
     }
     std::vector<std::string> faults;
     for (const ShownText& text : shown) CheckAlone(text, faults);
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const ShownText &a = shown[i], &b = shown[j];
-            if (a.layer != b.layer || a.label->Owner().IsChildOf(b.label->Owner()) ||
-                b.label->Owner().IsChildOf(a.label->Owner()) || OverlapOf(a.text, b.text) <= Slack)
-                continue;
-            faults.push_back(fmt::format("{}: lies over {}", NameOf(*a.label), NameOf(*b.label)));
+            if (LieOverEachOther(a, b)) faults.push_back(fmt::format("{}: lies over {}", NameOf(*a.label), NameOf(*b.label)));
         }
     }
     return faults;
