@@ -46,18 +46,24 @@ struct Tables {
 };
 
 // Words that a language in Latin letters may write as English does: the names of the game, its crew, its bosses,
-// places and skills, and of its makers; key names and abbreviations; and "SPACE", the credits' gap.
+// places and skills, and of its makers; key names, abbreviations and words that Europe shares; and "SPACE", the
+// credits' gap.
 std::set<std::string> SameInEveryLanguage() {
     return {"VELMARS", "VELMAR", "QUORIN", "QUORINS", "TORVEL", "MIREK", "QUILLAN", "OSTRAK", "VENNICK", "HOLLOX",
             "TOVIN", "GNARL", "GREBBLE", "MELQO", "KILNMAW", "FENDREL", "MOSSBACK", "SHIVER", "OLD", "EMBER", "THE",
             "BROKEN", "REACH", "VOID", "KVX", "PLAYWORKS", "LOUDSNAIL", "AUDIO", "SPACE", "OK", "FPS", "MAX", "LV",
-            "II", "III"};
+            "II", "III", "AUTO", "NORMAL", "METAL", "AIRBAG", "CRIT", "ELEM", "MULTI", "PREC"};
 }
 
 // Words that a language shares with English, so that a text may stay as it is.
 std::set<std::string> SameAsEnglishIn(std::string_view culture) {
     const std::pair<std::string_view, std::vector<std::string>> words[] = {
-        {"pt-br", {"METAL", "NORMAL", "DRONE", "AIRBAG", "AUTO", "AVALANCHE", "OVERCLOCK", "CRIT", "ELEM", "MULTI", "PREC"}},
+        {"pt-br", {"DRONE", "AVALANCHE", "OVERCLOCK"}},
+        {"de-de", {"CREW", "SOUND", "DUNGEONS", "GEODE", "QUESTS", "MIXTAPE", "CREDITS", "HANGAR", "POWER", "UPS",
+                   "JACKPOT", "RATE"}},
+        {"es-es", {"GENERAL", "NO"}},
+        {"es-la", {"GENERAL", "NO"}},
+        {"sv-se", {"AMMO"}},
     };
     std::set<std::string> same = SameInEveryLanguage();
     for (const auto& [language, shared] : words) {
