@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/core/message_router.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -105,4 +106,13 @@ TEST_F(Logos, TheLogoFollowsTheCultureAndFallsBackOnTheFirst) {
     EXPECT_EQ(SpriteOf(MakeLogo(R"("Logos/en", "Logos/pt-br")")), "menu/icons/codex");
     Save().SetCurrentCulture("jp-jp");
     EXPECT_EQ(SpriteOf(MakeLogo(R"("Logos/en", "Logos/pt-br")")), "menu/icons/crew");
+}
+
+TEST_F(Logos, ALogoOnShowFollowsAChangeOfLanguage) {
+    ServiceRegistry::RegisterSingleton<MessageRouter>();
+    Save().SetCurrentCulture("jp-jp");
+    const Ref<Image> logo = MakeLogo(R"("Logos/en", "Logos/pt-br")");
+    Save().SetCurrentCulture("pt-br");
+    RaiseMessage(MessageTypes::LanguageChange{});
+    EXPECT_EQ(SpriteOf(logo), "menu/icons/codex");
 }
