@@ -64,6 +64,8 @@ std::set<std::string> SameAsEnglishIn(std::string_view culture) {
         {"es-es", {"GENERAL", "NO"}},
         {"es-la", {"GENERAL", "NO"}},
         {"sv-se", {"AMMO"}},
+        {"it-it", {"DRONE", "GEODE", "NO"}},
+        {"tr-tr", {"HANGAR"}},
     };
     std::set<std::string> same = SameInEveryLanguage();
     for (const auto& [language, shared] : words) {

@@ -10,7 +10,7 @@
 // line may break.
 struct TextLanguage {
     std::string tag = "en";  // BCP 47, such as "ja" or "zh-TW"
-    std::vector<std::string> fallbacks{"Noto Sans", "Noto Kufi Arabic", "Noto Sans Thai", "Noto Sans CJK JP",
+    std::vector<std::string> fallbacks{"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans CJK JP",
                                        "WenQuanYi Micro Hei"};
 
     auto operator<=>(const TextLanguage&) const = default;
