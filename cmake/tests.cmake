@@ -58,7 +58,7 @@ foreach(index RANGE ${last_culture})
     message(FATAL_ERROR "cmake/tests.cmake: give the culture ${culture} a locale")
   endif()
   foreach(size 1280x720 1024x768 2560x1080)
-    foreach(part menu run)
+    foreach(part menu run tutorials)
       add_test(NAME play.fit.${part}.${culture}.${size}
                COMMAND velmars-drive --locale ${locale_of_${culture}} --size ${size}
                        ${PROJECT_SOURCE_DIR}/tests/play/fit/${part}.play)

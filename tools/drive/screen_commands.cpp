@@ -122,6 +122,43 @@ const DriveCommand checkFit("check fit", [](Driver&, Arguments& arguments) {
         Static<FitFaults>().lines.push_back(fmt::format("{} {}: {}", screen, culture, fault));
 });
 
+// Puts each text whose code matches on the shown label, as the game does one after another (the lines of the story in
+// the dialogue box, say), and notes each that does not fit. Each of the codes given matches itself and those that
+// begin with it and "_"; "Boss*Name" matches by beginning and end.
+const DriveCommand checkTexts("check texts", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const auto object = ScreenReader::FindShown(path);
+    if (!object) FailAsNotShown(path);
+    const auto label = object->GetComponent<Label>();
+    if (!label) throw CommandFailed(path + " has no label");
+    const std::string culture = CurrentCulture();
+    const std::string shown = label->Text();
+    const auto& table = RosettaStone::CurrentInterpreter().CurrentReference()->EditorData();
+    while (!arguments.IsEmpty()) {
+        const std::string pattern = ToUpper(arguments.Word());
+        const size_t star = pattern.find('*');
+        const std::string prefix = pattern.substr(0, star), suffix = star == pattern.npos ? "" : pattern.substr(star + 1);
+        int count = 0;
+        for (const auto& [code, text] : table) {
+            const bool matches = star == pattern.npos ? code == pattern || code.starts_with(prefix + "_")
+                                                      : code.starts_with(prefix) && code.ends_with(suffix);
+            if (!matches) continue;
+            ++count;
+            label->SetText(text);
+            const auto note = [&](const std::string& fault) {
+                Static<FitFaults>().lines.push_back(fmt::format("{} {}: {} [{}]: {}", path, culture, object->Path(), code, fault));
+            };
+            const Vec2 size = label->TextSize(), room = label->GetRect()->Size();
+            if (!label->TextFits())
+                note(fmt::format("runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", size.x, size.y, room.x, room.y));
+            if (label->ShownFontSize() < FitCheck::SmallestSize - 0.01f)
+                note(fmt::format("is drawn at {:.1f}, below {}", label->ShownFontSize(), FitCheck::SmallestSize));
+        }
+        if (count == 0) throw CommandFailed("no text's code matches " + pattern);
+    }
+    label->SetText(shown);
+});
+
 // Fails when `check fit` has found anything.
 const DriveCommand expectFitting("expect fitting", [](Driver&, Arguments&) {
     const std::vector<std::string> faults = std::exchange(Static<FitFaults>().lines, {});
