@@ -66,6 +66,8 @@ std::set<std::string> SameAsEnglishIn(std::string_view culture) {
         {"sv-se", {"AMMO"}},
         {"it-it", {"DRONE", "GEODE", "NO"}},
         {"tr-tr", {"HANGAR"}},
+        {"fr-fr", {"AIR", "CHARGE", "CIRCUIT", "DANGER", "BRUTE", "DRONE", "CODEX", "RUNES", "CREVASSE", "HOSTILE",
+                   "HANGAR", "CONDUIT", "OPTIONS", "RARE", "PROJECTILES", "AVALANCHE", "TRAITS"}},
     };
     std::set<std::string> same = SameInEveryLanguage();
     for (const auto& [language, shared] : words) {
