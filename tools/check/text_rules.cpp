@@ -7,10 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/system/files.h"
+#include "engine/text/casing.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_language.h"
 #include "utils/localization/authoring/text_audit.h"
 #include "utils/localization/authoring/text_placeholders.h"
 #include "utils/localization/labels/label_localizer.h"
+#include "utils/localization/localization_font_configuration.h"
 #include "utils/localization/qev_localization_config.h"
 #include "utils/localization/serialization_adapter.h"
 #include "utils/persistence/file_adapter.h"
@@ -76,6 +80,36 @@ std::set<std::string> SameAsEnglishIn(std::string_view culture) {
     return same;
 }
 
+// What a player reads of a text: without its tags and placeholders.
+std::string Shown(std::string_view text) {
+    std::string shown = ParseRichText(text, 20).text;
+    for (size_t open = shown.find('{'); open != shown.npos; open = shown.find('{')) {
+        const size_t close = shown.find('}', open);
+        shown.erase(open, close == shown.npos ? shown.npos : close - open + 1);
+    }
+    return shown;
+}
+
+// A text that English writes in capitals, as a title or a button, is written so in every language, by the rules of
+// the language: Turkish capitals dot their "İ". A word of two letters such as "OK" is an abbreviation, not a style.
+std::vector<std::string> FaultsOfCapitals(const TextDictionary& translation, const TextDictionary& english,
+                                          std::string_view culture) {
+    const std::string language = LocalizationFontConfiguration::LanguageOf(culture).tag;
+    std::vector<std::string> faults;
+    for (const auto& [code, text] : english) {
+        const std::string shown = Shown(text);
+        const auto translated = translation.find(code);
+        if (translated == translation.end() || CodePointCount(shown) < 3 || shown != ToUpper(shown) ||
+            ToLower(shown) == shown)
+            continue;
+        const std::string theirs = Shown(translated->second);
+        if (theirs != ToUpperIn(theirs, language))
+            faults.push_back(fmt::format("\"{}\" is in capitals in English, so \"{}\" should be \"{}\"", code, theirs,
+                                         ToUpperIn(theirs, language)));
+    }
+    return faults;
+}
+
 void Report(std::string_view where, const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) Log::Error("{}: {}", where, fault);
 }
@@ -93,8 +127,9 @@ const CheckRule translations("translations", [](const Content&) {
         if (!Tables::IsTranslation(name)) continue;
         const std::string where = "text/" + name.string();
         const auto english = tables.find(name.parent_path() / config->DefaultCulture());
-        Report(where, TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second,
-                                                     SameAsEnglishIn(name.filename().string())));
+        const TextDictionary& source = english == tables.end() ? TextDictionary() : english->second;
+        Report(where, TextAudit::FaultsOfTranslation(table, source, SameAsEnglishIn(name.filename().string())));
+        Report(where, FaultsOfCapitals(table, source, name.filename().string()));
         if (!config->ContainsCulture(name.filename().string())) {
             Log::Error("{}: this culture is not among the _supportedCultures of data/QevLocalizationConfig", where);
         }
