@@ -67,6 +67,12 @@ foreach(index RANGE ${last_culture})
   endforeach()
 endforeach()
 
+# A player new to the game, with what a thrifty player has by then, wins 1-1 and a stage of each area on a few seeds:
+# the short form of the measure in docs/measures.md.
+add_test(NAME play.novice COMMAND scripts/fight-sweep --build ${PROJECT_BINARY_DIR} --jobs 2 --seeds 3 --at-least 3
+         0 5 16 27 38 44 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(play.novice PROPERTIES LABELS play TIMEOUT 600)
+
 # The second launch goes on from the home that the first run keeps.
 set_tests_properties(play.first_run PROPERTIES FIXTURES_SETUP first_run_home)
 set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_home)

@@ -59,15 +59,19 @@ TEST_F(CharacterTest, PushesAddUpOverrideTheStickAndEndOnce) {
     EXPECT_LT(player->Movement()->Dash()->CurrentForce().x, 0) << "from a standstill, the way it last walked";
 }
 
+// A crate is cover too, until it breaks. What lies beyond the screen's edge, as the bottom one, is not aimed at.
 TEST_F(CharacterTest, AimPrefersTheVisibleThenTheShieldedThenTheHidden) {
     Build(R"({"layer": "ProjectileBlockers", "position": [1, 0.4], "components": {"BoxCollider": {"size": [0.3, 2]}}})");
     const auto hidden = Spawn({2, 0});
+    Place("props/crate", {0, -1.3});
+    const auto behindCrate = Spawn({0, -2.6});
     const auto shielded = Spawn({-3, 0});
     shielded->CanTakeDamage.Block("Test");
-    const auto far = Spawn({-5, 2});
+    const auto far = Spawn({-4.2, 1.5});
     const auto near = Spawn({0, 4});
     Spawn({-11, 0});
-    for (const auto& expected : {near, far, shielded, hidden}) {
+    Spawn({0, -5.6});
+    for (const auto& expected : {near, far, shielded, hidden, behindCrate}) {
         Step(3);
         EXPECT_EQ(Aim()->ClosestTarget(), &expected->Owner());
         EXPECT_EQ(Aim()->TargetPosition().y, expected->Owner().Position().y + 0.45f);

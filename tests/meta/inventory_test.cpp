@@ -1,8 +1,10 @@
 #include "drive/finger.h"
 #include "drive/screen_reader.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/inventory/ingredient_tooltip.h"
 #include "meta/inventory/inventory_screen_manager.h"
 #include "progress/economy/ingredient_sheet.h"
 #include "progress/hub/collections_cache.h"
@@ -113,6 +115,24 @@ TEST_F(Hold, EscapeClosesTheTooltipAndLeavesThePlayerInTheHold) {
     Play("tap Content/LootIcon(Clone)\nuntil shown ItemTooltip/Tooltip\nwait 0.6\nkey Escape\nwait 0.5");
     EXPECT_FALSE(IsShown("ItemTooltip"));
     EXPECT_TRUE(IsShown("Inventory/Frame/Hold"));
+}
+
+// Keys are named alone: neither the panel nor a description behind the name.
+TEST_F(Hold, AKeysTooltipShowsOnlyItsName) {
+    OpenHold();
+    const auto tooltip = FindObject("ItemTooltip", Search::IncludeInactive)->GetComponent<IngredientTooltip>();
+    const auto panel = FindObject("ItemTooltip/Tooltip", Search::IncludeInactive)->GetComponent<Image>();
+    const auto entry = RectTransform::Of(Screen()->Items()[0]->Owner());
+    tooltip->Show("KeyCurrency", "KeyCurrency_Description", entry, true);
+    EXPECT_FALSE(panel->IsEnabled());
+    EXPECT_FALSE(IsShown("ItemTooltip/Tooltip/Tail"));
+    EXPECT_FALSE(IsShown("ItemTooltip/Tooltip/Description"));
+    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Name"));
+
+    tooltip->Show(Screen()->Items()[0]->NameTag(), "", entry, false);
+    EXPECT_TRUE(panel->IsEnabled());
+    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Tail"));
+    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Description"));
 }
 
 }  // namespace

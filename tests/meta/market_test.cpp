@@ -62,6 +62,15 @@ TEST_F(Market, AStockRenewedWhileTheMarketIsClosedShowsAtTheNextOpening) {
     for (const auto& tile : Page()->Tiles()) EXPECT_FALSE(tile->IsBought());
 }
 
+TEST_F(Market, TappingTheOpenTabRedrawsItsShelfFromTheSave) {
+    OpenMarket();
+    Stock().Find("store")->ClearDrawnIds();
+    Play("tap Market/Tabs/Wares");
+
+    EXPECT_EQ(Stock().GetDrawnIds("store").size(), 4u);
+    EXPECT_EQ(Shown(), Stock().GetDrawnIds("store"));
+}
+
 TEST_F(Market, APurchaseConfirmedAfterTheStockWasRenewedIsCompletedOnceAndCounted) {
     OpenMarket();
     Play("tap Ware1/Price/Buy\nuntil shown Dialog/Window/Ok");

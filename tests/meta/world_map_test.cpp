@@ -1,5 +1,7 @@
 #include "engine/core/message_router.h"
+#include "drive/screen_reader.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/virtual_input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -96,6 +98,19 @@ TEST_F(WorldMap, AnOpenStageIsSelectedAndTheMenuMovesOnToThePregameScreen) {
     EXPECT_EQ(raised, (std::vector<std::string>{"StageSelected Planet02", "ChangeScreen main pregame"}));
     EXPECT_EQ(GlobalStatsManager::SelectedStage(), PlanetStage(1));
     EXPECT_EQ(GlobalStatsManager::SelectedAreaIndex(), 0);
+}
+
+TEST_F(WorldMap, AnAreaUnderThePointerSwellsAndDarkensUntilThePointerLeaves) {
+    StartAtHub();
+    const auto body = FindObject("System/Planet/Body");
+    VirtualInput::MoveMouse(ScreenReader::CenterOf(*FindObject("System/Planet")));
+    Play("wait 0.3");
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 1.015f);
+    EXPECT_NEAR(body->GetComponent<Image>()->GetColor().r, 215.f / 255, 1e-3);
+    VirtualInput::MoveMouse({1, 1});
+    Play("wait 0.3");
+    EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
+    EXPECT_EQ(body->GetComponent<Image>()->GetColor(), Color::White);
 }
 
 TEST_F(WorldMap, ALockedAreaStaysShutUntilTheSaveOpensItAndThenTheMapsLeadOnToIt) {

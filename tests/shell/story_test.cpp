@@ -2,7 +2,9 @@
 #include "engine/core/message_router.h"
 #include "engine/flowchart/dialogue_panel.h"
 #include "engine/graphics/material.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -293,6 +295,39 @@ TEST_F(LandingRadio, EachVisitPlaysTheNextChatAndThenItFallsQuiet) {
     EXPECT_FALSE(knob->IsActive()) << "nothing is left to tell";
     EXPECT_EQ(started, 3);
     TakePortal();
+}
+
+// The lost Quorin of the glade: met where it hides, it turns to the player and hops; the portal has a word of its own.
+class GladeQuorin : public LandingRadio {
+protected:
+    GladeQuorin() { tellsStory = true; }
+};
+
+TEST_F(GladeQuorin, MeetingItPlaysItsSceneAndThePortalWaitsForTheFarewell) {
+    StartSections({"sections/story/planet_glade", "sections/planet/orchard"});
+    const Ref<SceneObject> quorin = FindObject("Quorin");
+    const auto look = quorin->Find("Look")->GetComponent<SpriteRenderer>();
+    Run(0.2f);
+    EXPECT_TRUE(look->FlipX()) << "the player starts to its left";
+
+    std::vector<std::string> moves;
+    quorin->GetComponent<Animator>()->OnStateEntered().AddListener([&moves](const std::string& state) { moves.push_back(state); });
+    Player().Owner().SetPosition(quorin->Position() + Vec3{1, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return CutsceneTrigger::Current() && CutsceneTrigger::Current()->Owner().Name() == "Meeting"; }, 3));
+    Run(0.2f);
+    EXPECT_FALSE(look->FlipX()) << "it turns to the player";
+    ReadThrough();
+    EXPECT_FALSE(CutsceneTrigger::Current());
+    EXPECT_EQ(std::count(moves.begin(), moves.end(), "Hop"), 1);
+    EXPECT_EQ(std::count(moves.begin(), moves.end(), "Shiver"), 1);
+
+    ClearSection();
+    Player().Owner().SetPosition(Level().Portal()->Owner().Position());
+    ASSERT_TRUE(RunUntil([] { return CutsceneTrigger::Current() && CutsceneTrigger::Current()->Owner().Name() == "Onward"; }, 5));
+    Run(1);
+    EXPECT_EQ(Level().CurrentSectionIndex(), 0) << "the portal waits for the farewell";
+    ReadThrough();
+    ASSERT_TRUE(RunUntil([] { return Level().CurrentSectionIndex() == 1; }));
 }
 
 class StoryCommands : public GameTest {

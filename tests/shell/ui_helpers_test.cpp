@@ -89,6 +89,10 @@ TEST_F(UiHelpers, ABadgePopsShinesAloneAndCanBeConsumed) {
         EXPECT_FALSE(marker->IsActive() || badge->IsTurnedOn());
         EXPECT_EQ(shine(), alwaysShine);
     }
+
+    // Named after the button that carries it.
+    badge->Rename();
+    EXPECT_EQ(marker->Name(), "[Notification] " + host->Name());
 }
 
 TEST_F(UiHelpers, ScrollingBackgroundsLeapfrogWithoutAGap) {

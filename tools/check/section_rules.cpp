@@ -5,6 +5,7 @@
 #include "enemies/bosses/boss_ai.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/tilemap.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/rooms/room.h"
 #include "meta/patrols/enemy_set.h"
 #include "meta/patrols/patrol_data.h"
@@ -78,6 +79,36 @@ const CheckRule enemies("enemy sets", [](const Content& content) {
     }
 });
 
+// What a run's camera shows round a point of a room, on the narrowest screen (4:3).
+Rect ViewAt(Vec2 point, const Rect& room) {
+    static const float lens =
+        Resources::LoadTemplate("run/combat_systems")->GetComponentInChildren<VirtualCamera>(Search::IncludeInactive)->LensSize();
+    const Vec2 half{lens * 4 / 3, lens};
+    const auto axis = [](float at, float low, float high, float half) {
+        return high - low <= 2 * half ? (low + high) / 2 : std::clamp(at, low + half, high - half);
+    };
+    const Vec2 centre{axis(point.x, room.Min().x, room.Max().x, half.x), axis(point.y, room.Min().y, room.Max().y, half.y)};
+    return Rect::FromCorners(centre - half, centre + half);
+}
+
+// An enemy near enough to the start to be awake when the player arrives must be in sight of it, so that no room
+// opens with the player under fire from what it cannot see. Those further off wait until the player comes near.
+void DemandAwakeInSight(const Room& room, Vec2 start, const std::string& file) {
+    const Rect view = ViewAt(start, room.Bounds());
+    for (const auto& point : room.Owner().GetComponentsInChildren<EnemySpawnPoint>()) {
+        const Vec2 at = point->Owner().Position2D();
+        const float reach = point->Radius();
+        const Rect scatter = Rect::FromCorners(at - reach, at + reach);
+        if (!point->GetEnemySet() || (view.Contains(scatter.Min()) && view.Contains(scatter.Max()))) continue;
+        for (const auto& sheet : point->GetEnemySet()->EnemyList()) {
+            if (!sheet || Distance(start, at) - reach >= sheet->IdleState().AreaRadius) continue;
+            Log::Error("{}: Room.rows: {} is awake when the player arrives but out of sight on a 4:3 screen", file,
+                       point->Owner().Name());
+            break;
+        }
+    }
+}
+
 // Builds the room of a copy, as the rule for markers does, to see where its legend puts enemies and chests.
 void CheckRoomOf(const Content::Tree& section) {
     const Ref<SceneObject> holder = SceneObject::Create(section.file);
@@ -99,6 +130,7 @@ void CheckRoomOf(const Content::Tree& section) {
     };
     demandWay(room->Owner().GetComponentsInChildren<EnemySpawnPoint>());
     demandWay(room->Owner().GetComponentsInChildren<ChestSpawnPoint>());
+    DemandAwakeInSight(*room, start, section.file);
     room->Owner().SetActive(false);
     Destroy(room->Owner());
     Destroy(holder);

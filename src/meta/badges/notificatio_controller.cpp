@@ -12,6 +12,7 @@ REGISTER_TYPE(NotificatioController) {
     FIELD(_tweenPivot);
     FIELD(_mainImagem);
     FIELD(_extraImages);
+    METHOD(Rename);
 }
 
 void NotificatioController::TurnOn(bool alwaysShowShine, bool animate) {
@@ -56,4 +57,8 @@ void NotificatioController::SetShine(float shine) {
     for (const Ref<Image>& image : _extraImages) {
         if (const auto material = image->GetMaterial()) material->SetFloat("_Shine", shine);
     }
+}
+
+void NotificatioController::Rename() {
+    if (const Ref<SceneObject> parent = Owner().Parent()) Owner().SetName("[Notification] " + parent->Name());
 }

@@ -27,6 +27,9 @@ public:
     void ShineOn() { SetShine(1); }
     void ShineOff() { SetShine(0); }
 
+    // Names the marker after the object that carries it, so that badges are told apart in a scene.
+    void Rename();
+
 private:
     void OnStart() override { MakeOwnMaterials(); }
     void MakeOwnMaterials();

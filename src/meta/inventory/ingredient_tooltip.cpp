@@ -7,6 +7,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "progress/audio/sound.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
@@ -42,6 +43,9 @@ void IngredientTooltip::Show(const std::string& nameTag, const std::string& desc
     _animator->Play("Show");
     _ingredientName->SetTextCode(nameTag);
     _ingredientDescription->SetTextCode(descriptionTag);
+    // Keys are named alone, without the panel and its tail behind the name.
+    if (const auto panel = _tooltipRoot->Owner().GetComponent<Image>()) panel->SetEnabled(!hideDescription);
+    if (_tail) _tail->Owner().SetActive(!hideDescription);
     _ingredientDescription->Owner().SetActive(!hideDescription);
     SetPosition();
 }

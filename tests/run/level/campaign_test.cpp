@@ -83,14 +83,17 @@ TEST_F(Campaign, TheBotWinsEveryStageInOrderWithTheGearTheLootGivesAndEveryChara
     }
 }
 
+class CampaignAs : public Campaign, public testing::WithParamInterface<EPlayerSkill> {};
+
 // A new player cannot skip ahead: the satellite's boss, which the geared player beats in about two minutes, turns on
-// one with the starting gear at rank 1 once the fight drags on, and kills them within a few minutes.
-TEST_F(Campaign, TheSatellitesBossBeatsAPlayerWithTheStartingGearAtRankOne) {
+// one with the starting gear at rank 1 once the fight drags on, and kills them within a few minutes, however well
+// they play.
+TEST_P(CampaignAs, TheSatellitesBossBeatsAPlayerWithTheStartingGearAtRankOne) {
     constexpr int SatelliteBoss = 43;
     constexpr float FewMinutes = 300;
     StartStage(SatelliteBoss);
     Driver driver(App());
-    FightBot bot(driver, EDevice::gamepad);
+    FightBot bot(driver, EDevice::gamepad, GetParam());
     try {
         bot.Play(FewMinutes);
     } catch (const CommandFailed& failure) {
@@ -102,5 +105,8 @@ TEST_F(Campaign, TheSatellitesBossBeatsAPlayerWithTheStartingGearAtRankOne) {
     EXPECT_FALSE(Level().AliveEnemies().empty()) << bot.Report();
     EXPECT_FALSE(SaveOnDisk()->GetStageUnlockFromDificulty(0).at(SatelliteBoss + 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(, CampaignAs, testing::Values(EPlayerSkill::seasoned, EPlayerSkill::novice),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace

@@ -58,6 +58,24 @@ TEST_P(BotOn, ItTakesTheRevive) {
 
 INSTANTIATE_TEST_SUITE_P(, BotOn, testing::Values("touch", "keys", "gamepad"), [](const auto& info) { return info.param; });
 
+class BotAs : public Bot, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+// The enemy is some thirty units off, far beyond the screen's edge.
+TEST_P(BotAs, ItKnowsOfEnemiesAsItsSkillAllows) {
+    StartRoom(R"("P.............................9X")", R"("Enemies/Stump")");
+    EXPECT_THAT([this] { Play("fight as " + GetParam().first + " within 1"); },
+                testing::ThrowsMessage<CommandFailed>(testing::HasSubstr(GetParam().second + " stump")));
+}
+
+TEST_F(Bot, ANoviceWinsAFairRoom) {
+    StartRoom(R"("..........9.......", "P.................", "......o...........", "...........9.....X")",
+              R"("Enemies/Mite", "Enemies/Tusk")");
+    Play("fight as novice to win within 200");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotAs, testing::Values(std::pair{"seasoned", "fighting"}, std::pair{"novice", "looking for"}),
+                         [](const auto& info) { return info.param.first; });
+
 TEST_F(Bot, ItSaysWhereItIsStuck) {
     StartRoom(R"("P.X.##........9")", R"("Enemies/Stump")");
     EXPECT_THAT([this] { Play("fight"); },

@@ -31,8 +31,9 @@
 
 namespace {
 
-constexpr int FramesPerLook = 4;
 constexpr float StuckSeconds = 60;
+
+uint64_t Seed() { return Application::Settings().seed.value_or(1); }
 
 Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec2 position) {
     const auto distance = [&](const Ref<SceneObject>& object) { return Distance(object->Position2D(), position); };
@@ -74,6 +75,14 @@ Ref<SceneObject> FirstPopupChoice() {
 
 }  // namespace
 
+FightBot::FightBot(Driver& driver, EDevice device, EPlayerSkill skill)
+    : _driver(driver),
+      _skill(Skill::Of(skill)),
+      _dice(Seed() * 7919),
+      _hands(device),
+      _threats(_skill, Seed()),
+      _gunner(_skill.firesWheneverItSees) {}
+
 void FightBot::Play(float seconds) {
     const float start = Time::UnscaledNow();
     while (!SceneInstance<EndGameSceneManager>()) {
@@ -83,7 +92,7 @@ void FightBot::Play(float seconds) {
             throw CommandFailed(fmt::format("stuck for {} s: {}", StuckSeconds, Report()));
         }
         Act();
-        _driver.Step(FramesPerLook);
+        _driver.Step(_skill.framesPerLook);
     }
     _hands.LetGo();
     _doing = "at the end screen";
@@ -115,10 +124,9 @@ void FightBot::Act() {
     _hands.Move(_direction);
 
     constexpr float LastMoment = 0.2f;
-    if (step.risk.firstHit <= LastMoment && player.GetComponent<EvasionController>()->Cooldown() <= 0) {
-        _hands.Tap(Hands::Button::Evade);
-    }
-    _gunner.Act(_hands, player, !enemies.empty());
+    const bool evades = step.risk.firstHit <= LastMoment && _dice.Value() <= _skill.evasionChance;
+    if (evades && player.GetComponent<EvasionController>()->Cooldown() <= 0) _hands.Tap(Hands::Button::Evade);
+    _gunner.Act(_hands, player, !enemies.empty(), !_threats.EnemiesInSight().empty());
 }
 
 bool FightBot::AnswerScreen(bool isHeldUp) {
@@ -170,7 +178,13 @@ Vec2 FightBot::Fight(const CharacterDataController& player, const std::vector<Re
         return Footwork::WayTo(position, supplies->Position2D());
     }
 
-    const Ref<SceneObject> enemy = Nearest(enemies, position);
+    if (_threats.EnemiesInSight().empty()) {
+        // The arrows at the screen's edge show the way to those out of sight.
+        const Ref<SceneObject> unseen = Nearest(enemies, position);
+        _doing = fmt::format("looking for {}", unseen->Name());
+        return Footwork::WayTo(position, unseen->Position2D());
+    }
+    const Ref<SceneObject> enemy = Nearest(_threats.EnemiesInSight(), position);
     const Vec2 toEnemy = enemy->Position2D() - position;
     _doing = fmt::format("fighting {}, {:.1f} away", enemy->Name(), Length(toEnemy));
 
@@ -250,6 +264,14 @@ void FightBot::WatchProgress(const LevelManager& level) {
     for (const auto& enemy : level.AliveEnemies()) enemyHealth += enemy->GetComponent<StatsController>()->CurrentHealth();
     const bool movedOn = std::exchange(_section, level.CurrentSectionIndex()) != level.CurrentSectionIndex();
     if (movedOn) _errand = {};
+    // From the portal's cut to some seconds after the room's enemies have woken.
+    constexpr float EntrySeconds = 1.3f + 5;
+    if (movedOn && level.CurrentSectionIndex() < level.SectionCount()) {
+        _entries.emplace_back(level.CurrentSection()->Owner().Parent()->Name(), 0);
+        _enteredAt = _clock;
+        _harmAtEntry = _harm;
+    }
+    if (!_entries.empty() && _clock - _enteredAt < EntrySeconds) _entries.back().second = _harm - _harmAtEntry;
     if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth || movedOn) _progressAt = _clock;
 }
 
@@ -264,6 +286,8 @@ std::string FightBot::Report() const {
         level->GetStageData()->Name(), _clock, std::min(level->CurrentSectionIndex() + 1, level->SectionCount()),
         level->SectionCount(), section.Name(), place.x, place.y, player.Stats()->CurrentHealth(),
         player.Stats()->MaxHealth(), _harm, player.Weapons()->CurrentWeaponSheet()->Name(), _doing);
+    report += "; lost on entering";
+    for (const auto& [room, harm] : _entries) report += fmt::format(" {} {:.0f}", room, harm);
     if (!player.CanMove.Free() && !SceneInstance<EndGameSceneManager>()) report += "; cannot move: " + player.CanMove.ToString();
     for (const auto& enemy : level->AliveEnemies()) {
         const Vec2 at = enemy->Position2D() - section.Position2D();

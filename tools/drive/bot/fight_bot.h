@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <unordered_set>
 
 #include "drive/bot/gunner.h"
@@ -11,11 +12,11 @@ class CharacterDataController;
 class Driver;
 class LevelManager;
 
-// Plays a run as a fair and decent player would, through one input device alone. It reads the game's state some
-// fifteen times a second, and never writes to it.
+// Plays a run as a fair player of some skill would, through one input device alone. It reads the game's state some
+// fifteen times a second, or less as a novice, and never writes to it.
 class FightBot {
 public:
-    FightBot(Driver& driver, EDevice device) : _driver(driver), _hands(device) {}
+    FightBot(Driver& driver, EDevice device, EPlayerSkill skill);
 
     // Until the end screen. Throws a CommandFailed, which tells where the bot is and what it was trying, when the
     // time is up or nothing has come of its efforts for a while.
@@ -37,6 +38,8 @@ private:
     float SecondsWithoutProgress() const { return _clock - _progressAt; }
 
     Driver& _driver;
+    Skill _skill;
+    RandomGenerator _dice;
     Hands _hands;
     Threats _threats;
     Gunner _gunner;
@@ -60,6 +63,10 @@ private:
     float _harm = 0;  // All the health lost, whatever was won back.
 
     int _section = -1;
+    // What each room's first seconds cost, by room, in the order played.
+    std::vector<std::pair<std::string, float>> _entries;
+    float _enteredAt = 0;
+    float _harmAtEntry = 0;
     float _enemyHealth = 0;
     float _progressAt = 0;
 

@@ -1,4 +1,4 @@
-// fight [with gamepad|keys|touch] [to win] [within SECONDS]
+// fight [as seasoned|novice] [with gamepad|keys|touch] [to win] [within SECONDS]
 #include "drive/bot/fight_bot.h"
 #include "drive/driver.h"
 #include "progress/hub/global_stats_manager.h"
@@ -13,8 +13,16 @@ EDevice ReadDevice(Arguments& arguments) {
     throw CommandFailed("the bot plays with gamepad, keys or touch");
 }
 
+EPlayerSkill ReadSkill(Arguments& arguments) {
+    if (!arguments.Accept("as")) return EPlayerSkill::seasoned;
+    const auto skill = ParseEnum<EPlayerSkill>(arguments.Word());
+    if (!skill) throw CommandFailed("the bot plays as seasoned or novice");
+    return *skill;
+}
+
 const DriveCommand fight("fight", [](Driver& driver, Arguments& arguments) {
-    FightBot bot(driver, ReadDevice(arguments));
+    const EPlayerSkill skill = ReadSkill(arguments);
+    FightBot bot(driver, ReadDevice(arguments), skill);
     const bool mustWin = arguments.Accept("to");
     if (mustWin && !arguments.Accept("win")) throw CommandFailed("expected \"to win\"");
     bot.Play(arguments.Within(900));

@@ -45,7 +45,7 @@ Footwork::Step Footwork::Choose(const Threats& threats, Vec2 from, float speed, 
     float bestScore = -best.risk.cost + (wish == Vec2(0, 0) ? WishWorth : 0);
     for (int i = 0; i < Directions; ++i) {
         const Vec2 direction = DirectionAt(AngleOf(wish) + i * 360.f / Directions);
-        const float room = RoomAhead(from, direction, speed * Threats::Horizon);
+        const float room = RoomAhead(from, direction, speed * threats.Horizon());
         const Threats::Risk risk = threats.RiskOf(from, direction * speed, room);
         const float appeal = WishWorth * daring * Dot(direction, wish) + SteadinessWorth * Dot(direction, lastDirection);
         const float score = appeal * Clamp01(room / ShortWay) - risk.cost;

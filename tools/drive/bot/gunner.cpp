@@ -21,7 +21,7 @@ bool HasShot(const CharacterDataController& player) {
 
 }  // namespace
 
-void Gunner::Act(Hands& hands, const CharacterDataController& player, bool isFighting) {
+void Gunner::Act(Hands& hands, const CharacterDataController& player, bool isFighting, bool seesEnemy) {
     constexpr float SwapInterval = 0.3f;
     // An evasion or a swap may make the game forget the press, so a held trigger is pressed anew now and then.
     constexpr float LongestPress = 2;
@@ -30,7 +30,8 @@ void Gunner::Act(Hands& hands, const CharacterDataController& player, bool isFig
     const bool isPressOver = _isFiring && Time::Now() - _pressedAt > (charges ? weapon.MaxChargeTime() + 0.05f : LongestPress);
     const bool swaps = isFighting && Time::Now() - _swappedAt > SwapInterval && ShouldSwap(player);
 
-    const bool fires = isFighting && !swaps && !isPressOver && HasShot(player);
+    const bool wantsToFire = _firesWheneverItSees ? seesEnemy : HasShot(player);
+    const bool fires = isFighting && !swaps && !isPressOver && wantsToFire;
     if (fires && !_isFiring) _pressedAt = Time::Now();
     _isFiring = fires;
     hands.Hold(Hands::Button::Fire, fires);
