@@ -122,15 +122,15 @@ const DriveCommand checkFit("check fit", [](Driver&, Arguments& arguments) {
         Static<FitFaults>().lines.push_back(fmt::format("{} {}: {}", screen, culture, fault));
 });
 
-// Puts each text whose code matches on the shown label, as the game does one after another (the lines of the story in
+// Puts each text whose code matches on the label, as the game does one after another (the lines of the story in
 // the dialogue box, say), and notes each that does not fit. Each of the codes given matches itself and those that
 // begin with it and "_"; "Boss*Name" matches by beginning and end.
 const DriveCommand checkTexts("check texts", [](Driver&, Arguments& arguments) {
     const std::string path = arguments.Word();
-    const auto object = ScreenReader::FindShown(path);
-    if (!object) FailAsNotShown(path);
-    const auto label = object->GetComponent<Label>();
-    if (!label) throw CommandFailed(path + " has no label");
+    // The label need not show now: the loading screen's tip is hidden between loads.
+    const auto object = FindObject(path, Search::IncludeInactive);
+    const auto label = object ? object->GetComponent<Label>() : Ref<Label>();
+    if (!label) throw CommandFailed("there is no label " + path);
     const std::string culture = CurrentCulture();
     const std::string shown = label->Text();
     const auto& table = RosettaStone::CurrentInterpreter().CurrentReference()->EditorData();
