@@ -4,7 +4,9 @@
 #include "meta/patrols/patrol_instance_list.h"
 #include "progress/progress_test.h"
 #include "progress/refreshables/refresh_save.h"
+#include "progress/stages/stage_data.h"
 #include "run/loot/display/loot_display.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -109,6 +111,16 @@ TEST_F(PatrolOffers, ACardNamesItsOfferAndGrowsOrHidesRewardSlots) {
 
     card->SetPatrol({Config("Rounds"), false, 0, 0});
     EXPECT_EQ(name(), "Moss Clan: Rounds");
+}
+
+// The pregame and the run call the patrol as its card does, and show the reward of its end chest, which it always gives.
+TEST_F(PatrolOffers, TheStageOfAnOfferIsCalledAsItsCardAndGivesItsChest) {
+    for (const PatrolInstanceData& offer : {PatrolInstanceData{Config("Rich"), true, 1, 2}, PatrolInstanceData{Config("Rounds")}}) {
+        const Ref<StageData> stage = Hub::CreateNewPatrol(offer);
+        EXPECT_EQ(RosettaStone::Interpret(stage->StageNameTag()), offer.Patrol->IsRepeatable() ? "Moss Clan: Rounds" : "Overgrown Thicket");
+        EXPECT_TRUE(stage->AlwaysGivesEndChest());
+        EXPECT_EQ(stage->EndChestLoot(), offer.Patrol->GetReward());
+    }
 }
 
 }  // namespace

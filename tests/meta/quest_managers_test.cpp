@@ -10,6 +10,7 @@
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/daily_quests_manager.h"
 #include "meta/quests/main_quest_data.h"
+#include "progress/quorins/runtime_quorin.h"
 #include "meta/quests/main_quest_stats.h"
 #include "meta/quests/main_quests_manager.h"
 #include "progress/hub/collections_cache.h"
@@ -105,6 +106,37 @@ TEST_F(QuestManagers, ADayIsFiveQuestsOfTheAreaReachedWithItsBossElementAndChest
             }
         }
     }
+}
+
+// A quest to rank up a Quorin, or to win patrols or dungeon floors, is offered only to a player who can do it.
+TEST_F(QuestManagers, ADayOffersNothingThatThePlayerCannotDoYet) {
+    const auto manager = MakeDaily();
+    Hub::UnlockStages(30);
+    const auto offered = [&] {
+        std::set<EDailyQuestType> kinds;
+        std::set<EGameMode> modes;
+        for (int day = 0; day < 40; ++day, Step()) {
+            manager->SetUpDailyQuests();
+            for (const int id : TodaysIds()) {
+                const DailyQuestData& quest = *DailyData().at(id - 1);
+                kinds.insert(quest.QuestType());
+                if (quest.IsCompleteMissionsQuest()) modes.insert(quest.Mode());
+            }
+        }
+        return std::pair{kinds, modes};
+    };
+    auto [kinds, modes] = offered();
+    EXPECT_FALSE(kinds.contains(EDailyQuestType::UpgradeQuorinRank));
+    EXPECT_FALSE(kinds.contains(EDailyQuestType::ReachQuorinDungeonFloor));
+    EXPECT_FALSE(modes.contains(EGameMode::patrols));
+    EXPECT_TRUE(modes.contains(EGameMode::boss)) << "the bosses behind are there to beat again";
+
+    Hub::ReceiveQuorin(Hub::GetQuorin(1) ? Hub::GetQuorin(1)->Data() : nullptr);
+    Hub::ReceiveCurrency(ECurrencyType::Allegiance, 1'000'000);
+    std::tie(kinds, modes) = offered();
+    EXPECT_TRUE(kinds.contains(EDailyQuestType::UpgradeQuorinRank));
+    EXPECT_TRUE(kinds.contains(EDailyQuestType::ReachQuorinDungeonFloor));
+    EXPECT_TRUE(modes.contains(EGameMode::patrols));
 }
 
 TEST_F(QuestManagers, TheSavedDayIsKeptAndEverySaveThatComesIntoUseIsFollowed) {

@@ -186,7 +186,7 @@ TEST_F(Progression, APatrolIsARunOfItsOwnThatOpensNothing) {
     EXPECT_TRUE(Hub::IsPatrolsAvailableForArea());
 
     const auto stage = Hub::CreateNewPatrol(0, true, true);
-    EXPECT_EQ(stage->StageNameTag(), "lane");
+    EXPECT_THAT(stage->StageNameTag(), StartsWith("PatrolNameFormat&PatrolStarPrefixHard")) << "called as its card";
     EXPECT_EQ(stage->EndChestLoot()->Name(), "Loot");
     EXPECT_EQ(stage->EnemyPowerLevel(), 20);
     EXPECT_EQ(Save().Difficulty(), 1);

@@ -51,7 +51,7 @@ TEST_F(CrewScreen, AtTheTopLevelFiveHeartsShowAndTheButtonOffersNothing) {
 TEST_F(CrewScreen, HealthGrowsWithEachLevel) {
     OpenCrew(2);
     EXPECT_EQ(Text("Details/Numbers/Health/Value"), "180");
-    EXPECT_EQ(Text("Details/Numbers/Cooldown/Value"), "2");
+    EXPECT_EQ(Text("Details/Numbers/Cooldown/Value"), "2 s");
     EXPECT_TRUE(IsShown("Details/Hearts/Heart2/Full"));
     EXPECT_FALSE(IsShown("Details/Hearts/Heart3/Full"));
 }

@@ -72,7 +72,12 @@ TEST_F(Pregame, ASlotOffersItsOwnWeaponAndTheCraftedOnesOfItsTypeOnly) {
     Play("tap Weapons/Primary\nwait 0.3");
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Mudslinger", "Riveter"}));
     EXPECT_EQ(TextAt("Loadout/Head/Name"), "Riveter") << "opens on the slot's own weapon";
+    EXPECT_EQ(TextAt("Loadout/Equip/Label"), "EQUIPPED");
     EXPECT_FALSE(FindObject("Grid/Panel/Empty"));
+    Play("tap Content/Mudslinger\nwait 0.3");
+    EXPECT_EQ(TextAt("Loadout/Equip/Label"), "EQUIP");
+    Play("tap Content/Riveter\nwait 0.3");
+    EXPECT_EQ(TextAt("Loadout/Equip/Label"), "EQUIPPED");
     Play("tap Header/Back\nwait 0.3\ntap Weapons/Sidearm\nwait 0.3");
     EXPECT_EQ(Offered(), std::vector<std::string>{"Popper"});
 }

@@ -60,6 +60,8 @@ TEST_F(Tutorials, InTheMenuABatchShowsOneAtATimeAndEndsOnceAfterTheLast) {
         EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
         EXPECT_EQ(_ends, 0);
         CloseShown();
+        EXPECT_TRUE(Shown().empty()) << "the next comes a moment later";
+        Run(0.6f);
     }
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(_ends, 1);
@@ -113,6 +115,30 @@ TEST_F(Tutorials, ClosingTheCodexArrowOpensTheCodex) {
     EXPECT_FALSE(IsShown("Menu/Gundex"));
     CloseShown();
     EXPECT_TRUE(IsShown("Menu/Gundex"));
+}
+
+// The market's popup over the codex would speak of a button that is not there.
+TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
+    Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::gundex2);
+    Step();
+    CloseShown();
+    ASSERT_TRUE(IsShown("Menu/Gundex"));
+    Run(0.6f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Crafted weapons grow")) << ShownText();
+    CloseShown();
+    Run(2);
+    EXPECT_TRUE(Shown().empty()) << "the market's waits for the hub";
+    EXPECT_FALSE(Controller().ShowsOrIsDue());
+
+    RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::gundex, EMenuScreen::main});
+    Step(2);
+    EXPECT_TRUE(Shown().empty()) << "the hub shows alone a moment";
+    Run(0.6f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("The market is open!"));
 }
 
 TEST_F(Tutorials, TheFireButtonClosesAPopupOnceItHasShownAMoment) {
@@ -186,7 +212,7 @@ protected:
 }  // namespace
 
 TEST_F(TutorialsInARun, ALaterRequestOpensAtOnceAndEachCloseReleasesItsHold) {
-    StartSections({"sections/planet/trail"});
+    StartSections({"sections/planet/glade"});
     Controller().PlayTutorial(ETutorialKey::weaponSwitch, true);
     Controller().PlayTutorial(ETutorialKey::evasionControls, true);
     EXPECT_EQ(Shown().size(), 1u) << "the second opens at once, the first waits for the scene";
@@ -238,7 +264,7 @@ TEST_F(TutorialsInARun, TheFirstSectionTeachesWalkingAtTheStartButNotASecondTime
 
     StartSections({"sections/planet/landing"});
     const auto triggers = FindComponents<TutorialTrigger>();
-    EXPECT_EQ(triggers.size(), 4u);
+    EXPECT_EQ(triggers.size(), 2u) << "walking and firing; evading and swapping come in the next rooms";
     for (const auto& trigger : triggers) EXPECT_FALSE(trigger->GetComponent<CircleCollider>()) << "a seen tutorial's circle catches nothing";
     Run(0.5f);
     EXPECT_TRUE(Shown().empty());
@@ -249,6 +275,8 @@ TEST_F(TutorialsInARun, LeavingWhilePausedLeavesTheNextRunRunning) {
     StartSections({"sections/planet/landing"});
     Run(0.6f);
     ASSERT_EQ(Time::Scale(), 0);
+    // The next stage opens on the room that teaches evading.
+    Controller().ConsumeTutorial(ETutorialKey::evasionControls);
     StartStage(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Player().CanMove.Free());

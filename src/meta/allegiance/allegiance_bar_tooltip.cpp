@@ -1,9 +1,12 @@
 #include "meta/allegiance/allegiance_bar_tooltip.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/reflection/describe.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -53,12 +56,18 @@ void AllegianceBarTooltip::Show(int value, bool showBalls, float waitTime) {
     if (!Owner().IsActive()) return;
     StopAllRoutines();
     _showBalls = showBalls;
+    _showingGain = showBalls;
     StartRoutine(AnimationRoutine(value, waitTime));
     if (_value) _value->SetText(std::to_string(value));
 }
 
+bool AllegianceBarTooltip::AnyShowsAGain() {
+    return std::ranges::any_of(FindComponents<AllegianceBarTooltip>(), [](const auto& bar) { return bar->_showingGain; });
+}
+
 void AllegianceBarTooltip::StopAnimations() {
     StopAllRoutines();
+    _showingGain = false;
     ShowStanding(SavedAllegiance());
 }
 
@@ -85,6 +94,7 @@ Routine AllegianceBarTooltip::AnimationRoutine(int value, float wait) {
     co_await Seconds(value > 0 ? 1 : 0.5f);
     Fold(_bar->Owner(), 0.15f);
     co_await Seconds(0.15f);
+    _showingGain = false;
     Hide();
 }
 

@@ -18,8 +18,12 @@ public:
     // Jumps to what the save holds.
     void StopAnimations();
     void Hide();
+    // A gain pops up or is on its way: a tutorial waits for it, so that a reward has its moment.
+    static bool AnyShowsAGain();
 
 private:
+    void OnDisable() override { _showingGain = false; }
+
     // One stretch of the bar within a rank.
     struct Fill {
         int obtained;   // The gain still to show when it begins.
@@ -55,5 +59,6 @@ private:
 
     std::vector<Ref<SceneObject>> _allegianceBalls;
     bool _showBalls = false;
+    bool _showingGain = false;
     int ballIndex = 0;
 };

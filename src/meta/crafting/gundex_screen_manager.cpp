@@ -25,6 +25,7 @@
 #include "run/messages.h"
 #include "shell/menu/main_screen_manager.h"
 #include "shell/pregame/loadout_selection_element.h"
+#include "utils/localization/labels/text_mesh_localizer.h"
 #include "utils/math/qev_random.h"
 
 namespace {
@@ -45,6 +46,7 @@ REGISTER_TYPE(GundexScreenManager) {
     FIELD(_notifications);
     FIELD(_tovinSpriteRefs);
     FIELD(_tovinThumbnail);
+    FIELD(_tovinHint);
 }
 
 void GundexScreenManager::OnCreate() {
@@ -98,6 +100,7 @@ void GundexScreenManager::SetCurrentWeaponClass(EWeaponType type) {
     if (tab < _notifications.size()) _notifications[tab]->Consume();
     UpdateNotifications();
     _currentWeaponType = type;
+    if (_tovinHint) _tovinHint->SetTextCode("gundex_tovin_hint");
     UpdateTabs(false);
     UpdateGridElements();
 }
@@ -106,6 +109,8 @@ void GundexScreenManager::SetQuorins() {
     _selectedWeapon = nullptr;
     if (!_notifications.empty()) _notifications.back()->Consume();
     UpdateQuorinNotifications();
+    // Where Quorins come from, for a player who has none yet.
+    if (_tovinHint) _tovinHint->SetTextCode("gundex_tovin_quorins");
     UpdateTabs(true);
     UpdateQuorinGridElements();
 }

@@ -10,6 +10,7 @@
 class Button;
 class CraftScreenManager;
 class Image;
+class TextMeshLocalizer;
 class LoadoutSelectionElement;
 class MainScreenManager;
 class NotificatioController;
@@ -59,6 +60,7 @@ private:
     std::vector<Ref<NotificatioController>> _notifications;  // One a tab; the last is the Quorins'.
     std::vector<Ref<Sprite>> _tovinSpriteRefs;
     Ref<Image> _tovinThumbnail;
+    Ref<TextMeshLocalizer> _tovinHint;  // Optional: what Tovin says about the tab.
 
     int _tovinSpriteIndex = 0;
     std::vector<std::shared_ptr<RuntimeWeapon>> _validWeapons;

@@ -5,6 +5,8 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/crafting/ingredient_sources.h"
 #include "progress/economy/currency_sheet.h"
 #include "progress/economy/ingredient_sheet.h"
 #include "progress/hub/global_stats_manager.h"
@@ -17,6 +19,7 @@ REGISTER_TYPE(IngredientDisplay) {
     FIELD(_ingredientIcon);
     FIELD(_ingredientText);
     FIELD(_ingredientName);
+    FIELD(_ingredientSources);
     FIELD(_ingredientIconBackground);
     FIELD(_ingredientTextBackground);
     FIELD(_ingredientColorDefault);
@@ -27,14 +30,32 @@ void IngredientDisplay::UpdateIngredientInfo(Ref<WeaponRecipe> recipe, int ingre
                                              Ref<Sprite> insufficient) {
     const IngredientValue& line = recipe->IngredientsCost().at(ingredientIndex);
     const auto sheet = line.Ingredient();
-    Show(sheet ? sheet->Icon() : Ref<Sprite>(), sheet ? sheet->NameTag() : std::string(),
-         sheet ? GlobalStatsManager::GetIngredientAmount(sheet) : 0, line.Amount(), available, insufficient);
+    const int held = sheet ? GlobalStatsManager::GetIngredientAmount(sheet) : 0;
+    Show(sheet ? sheet->Icon() : Ref<Sprite>(), sheet ? sheet->NameTag() : std::string(), held, line.Amount(), available,
+         insufficient);
+    ShowSources(held < line.Amount() ? IngredientSources::Of(sheet).Text() : "");
 }
 
 void IngredientDisplay::UpdateCurrencyInfo(Ref<CurrencySheet> currency, int cost, Ref<Sprite> available,
                                            Ref<Sprite> insufficient) {
     const int held = GlobalStatsManager::GetPlayerSave().GetCurrencyValue(currency->CurrencyType());
     Show(currency->Icon(), currency->NameTag(), held, cost, available, insufficient);
+    ShowSources("");
+}
+
+void IngredientDisplay::ShowSources(const std::string& sources) {
+    if (!_ingredientSources) return;
+    _ingredientSources->SetText(sources);
+    _ingredientSources->Owner().SetActive(!sources.empty());
+    if (!_ingredientName) return;
+    // The name takes the row's upper half, and a little of its top edge.
+    const Vec2 lowerBy = sources.empty() ? Vec2(0) : Vec2(0, 18);
+    const Vec2 upperBy = sources.empty() ? Vec2(0) : Vec2(0, 4);
+    const auto name = RectTransform::Of(_ingredientName->Owner());
+    if (!_nameOffsets) _nameOffsets = std::pair{name->OffsetMin(), name->OffsetMax()};
+    const auto [low, high] = *_nameOffsets;
+    name->SetOffsetMin(low + lowerBy);
+    name->SetOffsetMax(high + upperBy);
 }
 
 void IngredientDisplay::Show(Ref<Sprite> icon, const std::string& nameTag, int held, int needed,

@@ -137,8 +137,10 @@ void CurrencyMarketManager::OnTryBuy(Ref<Product> product) {
 
     PopupContent ask{
         .titleKey = Strings::CONFIRM_PURCHASE,
+        // What, how many and for how much, so that the player knows the deal before saying yes.
         .description = Format(RosettaStone::GetText(Strings::DO_YOU_WANT_TO_BUY_PRODUCT),
-                              RosettaStone::GetText(product->GetItemNameKey())),
+                              RosettaStone::GetText(product->GetItemNameKey()), product->GetItemQuantity(), product->Price,
+                              RosettaStone::GetText(EnumName(product->Currency))),
         .okKey = Strings::YES_CONFIRM,
         .cancelKey = Strings::NO_CONFIRM,
         .isSingleButton = false,

@@ -35,13 +35,6 @@ REGISTER_TYPE(PatrolButton) {
     FIELD(_repeatableNote);
 }
 
-namespace {
-std::string Capitalized(std::string word) {
-    if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    return word;
-}
-}  // namespace
-
 void PatrolButton::OnCreate() {
     _button->OnClick().AddListener(Bind(this, [this] { OnClick.Trigger(Ref<PatrolButton>(this)); }));
 }
@@ -57,16 +50,11 @@ void PatrolButton::SetPatrol(const PatrolInstanceData& patrol) {
     if (_repeatableNote) _repeatableNote->SetActive(config.IsRepeatable());
     if (config.IsRepeatable()) {
         for (const auto& display : _lootDisplays) display->Owner().SetActive(false);
-        const std::string clan = RosettaStone::GetText("Area" + Capitalized(EnumName(config.Area())) + "ClanName");
-        RichTextExtentions::SetText(_patrolName, Format("{0}: {1}", clan, RosettaStone::GetText("repeatable")));
+        RichTextExtentions::SetLocalizedText(_patrolName, patrol.NameCode());
         return;
     }
 
-    const std::string& areaName = area->PatrolAreaName();
-    const std::string prefix = RosettaStone::GetText(
-        Format("Patrol{0}Prefix{1}{2}", areaName, patrol.IsHard ? "Hard" : "Normal", patrol.Prefix + 1));
-    const std::string suffix = RosettaStone::GetText(Format("Patrol{0}Suffix{1}", areaName, patrol.Suffix + 1));
-    RichTextExtentions::SetText(_patrolName, Format(RosettaStone::GetText("PatrolNameFormat"), prefix, suffix));
+    RichTextExtentions::SetLocalizedText(_patrolName, patrol.NameCode());
     CollectIcons();
     ShowIcons();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/text/format.h"
 #include "meta/patrols/patrol_data.h"
 #include "meta/patrols/patrol_list.h"
 #include "progress/economy/ingredient_sheet.h"
@@ -36,6 +37,23 @@ bool IsStillWanted(const StaticLootElement& reward) {
 }
 
 }  // namespace
+
+namespace {
+std::string Capitalized(std::string word) {
+    if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word;
+}
+}  // namespace
+
+std::string PatrolInstanceData::NameCode() const {
+    const PatrolConfig& config = *Patrol;
+    if (config.IsRepeatable()) return "(Area" + Capitalized(std::string(EnumName(config.Area()))) + "ClanName)(<: >repeatable)";
+    const auto area = CollectionsCache::AreaDataCollecton()->GetItem(config.Area());
+    const std::string& areaName = area ? area->PatrolAreaName() : std::string();
+    const std::string prefix = Format("Patrol{0}Prefix{1}{2}", areaName, IsHard ? "Hard" : "Normal", Prefix + 1);
+    const std::string suffix = Format("Patrol{0}Suffix{1}", areaName, Suffix + 1);
+    return "PatrolNameFormat&" + prefix + "&" + suffix;
+}
 
 PatrolInstanceList::PatrolInstanceList() {
     UpdatePatrols();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -13,6 +14,10 @@ struct PatrolInstanceData {
     bool IsHard = false;
     int Prefix = 0;
     int Suffix = 0;
+
+    // The text expression of its name, such as "PatrolNameFormat&PatrolCometPrefixNormal2&PatrolCometSuffix5": its
+    // card and the stage built from it are called by it.
+    std::string NameCode() const;
 };
 
 // The patrols on offer: the day's draw, which is kept in the save, and the selected area's repeatable one.

@@ -12,11 +12,15 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/daily_quest_stats.h"
+#include "meta/patrols/patrol_data.h"
 #include "meta/quests/quest_button.h"
 #include "platform/sign_in/kvx_event_relay.h"
 #include "progress/characters/character_sheet.h"
 #include "progress/hub/collections_cache.h"
+#include "progress/hub/global_collections.h"
 #include "progress/hub/global_stats_manager.h"
+#include "progress/quorins/quorin_dungeon_data.h"
+#include "progress/quorins/runtime_quorin.h"
 #include "progress/refreshables/refreshables_service.h"
 #include "progress/save/player_save.h"
 
@@ -33,6 +37,36 @@ DailyQuestStats& Day() { return GlobalStatsManager::GetPlayerSave().GetDailyQues
 
 // The area that the player's progress has reached, counted from 0.
 int ProgressArea() { return (GlobalStatsManager::GetNextLockedLevel(0) - 1) / StagesPerArea; }
+
+// Side missions of areas that are open, whose rank the player has reached.
+template <class Mission>
+bool AnyOpen(const std::vector<Ref<Mission>>& byArea) {
+    for (size_t area = 0; area < byArea.size(); ++area) {
+        const auto& mission = byArea[area];
+        if (mission && GlobalStatsManager::IsAreaUnlocked(static_cast<int>(area)) &&
+            GlobalStatsManager::VelmarRank() >= mission->AllieganceLevelRequirement())
+            return true;
+    }
+    return false;
+}
+
+// A day offers only what the player can do today: a quest of patrols once one is open, of Quorins once one is owned.
+bool CanBeDoneNow(const DailyQuestData& quest) {
+    const auto collections = GlobalStatsManager::GetGlobalCollections();
+    switch (quest.QuestType()) {
+        case EDailyQuestType::CompleteMission:
+            if (quest.IsBoss()) return GlobalStatsManager::GetNextLockedLevel(0) >= StagesPerArea;  // A boss reached.
+            if (quest.Mode() == EGameMode::patrols) return collections && AnyOpen(collections->PatrolDatas());
+            return true;
+        case EDailyQuestType::UpgradeQuorinRank:
+            return std::ranges::any_of(GlobalStatsManager::GetPlayerSave().RuntimeQuorins(), [](const auto& quorin) {
+                return quorin && quorin->IsUnlocked() && !quorin->FullyUpgraded();
+            });
+        case EDailyQuestType::CompleteQuorinDungeons:
+        case EDailyQuestType::ReachQuorinDungeonFloor: return collections && AnyOpen(collections->QuorinDungeonDatas());
+        default: return true;
+    }
+}
 
 }  // namespace
 
@@ -95,11 +129,12 @@ void DailyQuestsManager::SetUpDailyQuests() {
     day.Reset();
     const int area = ProgressArea();
 
-    // Yesterday's quests stay among the candidates.
+    // Yesterday's quests stay among the candidates, unless they cannot be done.
     for (const Ref<DailyQuestData>& quest : CollectionsCache::DailyQuestCollection()->DailyQuests()) {
         if (static_cast<int>(quest->StartsAppearingAtArea()) <= area && std::ranges::find(_dailyQuests, quest) == _dailyQuests.end())
             _dailyQuests.push_back(quest);
     }
+    std::erase_if(_dailyQuests, [](const Ref<DailyQuestData>& quest) { return !quest || !CanBeDoneNow(*quest); });
     RandomGenerator random(static_cast<uint64_t>(DateTime::Now().Ticks()));
     for (int last = static_cast<int>(_dailyQuests.size()) - 1; last > 0; --last)
         std::swap(_dailyQuests[last], _dailyQuests[random.Range(0, last + 1)]);

@@ -42,11 +42,13 @@ constexpr float PunchSeconds = 0.15f;
 constexpr float FoldSeconds = 0.2f;
 constexpr float UnfoldSeconds = 0.35f;
 
-// The notice's way down from above the screen and back. In a run it stops below the pause button and the other top
-// controls of the HUD, so that they can still be pressed while it shows.
+// The notice's way down from above the screen and back. In the menu it hangs from the top's middle, between a screen's
+// title and the currencies, clear of the tabs below. In a run it keeps to the right, below the pause button and the
+// other top controls of the HUD, so that they can still be pressed while it shows.
 constexpr float NoticeShownY = -14.2f;
 constexpr float NoticeShownYInARun = -98;
 constexpr float NoticeHiddenY = 100;
+constexpr float NoticeRightInARun = 30;
 // How long a notice stays down where it can be read.
 constexpr float NoticeSeconds = 2;
 
@@ -228,6 +230,10 @@ void QuestButton::AnimateClaim() {
     _claiming = true;
     KillTweens(true);
     const Vec3 scale = Owner().LocalScale();
+    // What the quest gave jumps out of the row as it is taken.
+    for (const auto& display : _lootDisplays) {
+        if (display->Owner().IsActiveSelf()) TweenPunchScale(Ref<SceneObject>(display->Owner()), Vec3(0.45f), PunchSeconds, 6, 1);
+    }
     _sequence = Sequence::Create(this);
     _sequence.Append(TweenPunchScale(_questTransform, Vec3(0.2f), PunchSeconds, 10, 1))
         .Append(TweenScale(Ref<SceneObject>(Owner()), Vec3(scale.x, 0, 1), FoldSeconds).SetEase(EEase::InOutBack))
@@ -282,7 +288,11 @@ void QuestButton::PlayNotice(Ref<QuestButton> notice) {
 Routine QuestButton::ShowAsNotice() {
     const Ref<SceneObject> object(Owner());
     const auto rect = RectTransform::Of(*object);
-    const auto tutorialShows = [] { return !TutorialController::Instance().Queue().empty(); };
+    if (GameplaySceneInitializer::Instance()) {
+        const auto area = RectTransform::Of(*object->Parent());
+        rect->SetAnchoredPosition({area->Size().x / 2 - NoticeRightInARun, rect->AnchoredPosition().y});
+    }
+    const auto tutorialShows = [] { return TutorialController::Instance().ShowsOrIsDue(); };
     bool isIn = false;
     float shownFor = 0;
     while (shownFor < NoticeSeconds) {

@@ -234,6 +234,7 @@ void QuestsScreen::OnClaim(Ref<QuestButton> row, Vec3 position) {
         // Granted first, so that the header counts up from what it showed to what the save holds.
         const int runes = reward.HardCurrencyDrop.Value();
         GlobalStatsManager::ReceiveReward(reward);
+        StringSoundExtension::Play(Sound::Instance()->RewardOpenBag);
         _runesTooltip->Show(runes, true, position);
     }
     GlobalStatsManager::SaveGame();

@@ -210,6 +210,9 @@ public:
     static bool GetLevelVelmarRankUnlock(int stageIndex);
     static bool IsMarketEnabled();
     static bool IsDailyQuestsEnabled();
+    // The stage, counted from 0 over all areas, whose win opens the market or the daily quests.
+    static int MarketOpeningStage();
+    static int DailyQuestsOpeningStage();
     // Whether the selected stage has yet to be won at the difficulty in force.
     static bool IsFirstTimePlayingCurrentLevel();
     // Opens the first so many stages at every difficulty.

@@ -150,6 +150,11 @@ bool GlobalStatsManager::IsMarketEnabled() {
 
 bool GlobalStatsManager::IsDailyQuestsEnabled() { return GetNextLockedLevel(0) > WINS_FOR_DAILY_QUESTS; }
 
+// Both open once the stage after this one is unlocked, that is once this one is won.
+int GlobalStatsManager::MarketOpeningStage() { return StoreConfiguration::Instance()->StageToUnlock - 1; }
+
+int GlobalStatsManager::DailyQuestsOpeningStage() { return WINS_FOR_DAILY_QUESTS - 1; }
+
 bool GlobalStatsManager::IsFirstTimePlayingCurrentLevel() {
     return GetNextLockedLevel(GetPlayerSave().Difficulty()) <= GetCurrentStageId() + 1;
 }
@@ -204,7 +209,7 @@ void GlobalStatsManager::ForceRefreshPatrols() { Hub().patrols = std::make_share
 Ref<StageData> GlobalStatsManager::CreateNewPatrol(const PatrolInstanceData& patrolInstance) {
     GetPlayerSave().SelectPatrolDifficulty(patrolInstance.IsHard);
     Hub().selectedPatrol = patrolInstance.Patrol;
-    Hub().SelectBuiltStage(StageData::ForPatrol(*patrolInstance.Patrol));
+    Hub().SelectBuiltStage(StageData::ForPatrol(*patrolInstance.Patrol, patrolInstance.NameCode()));
     return SelectedStage();
 }
 

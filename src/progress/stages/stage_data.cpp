@@ -67,12 +67,16 @@ REGISTER_TYPE(StageData) {
 
 REGISTER_TYPE(StageDataCollection) { FIELD(_stagesData); }
 
-Ref<StageData> StageData::ForPatrol(const PatrolConfig& config) {
+bool StageData::AlwaysGivesEndChest() const {
+    return _gameMode == EGameMode::patrols || _gameMode == EGameMode::quorinDungeon;
+}
+
+Ref<StageData> StageData::ForPatrol(const PatrolConfig& config, std::string nameTag) {
     const PatrolData& patrol = *config.Patrol();
     const StageData& first = *patrol.Stages().at(0);
     const auto stage = Resources::Create<StageData>(config.Name());
     stage->_gameMode = EGameMode::patrols;
-    stage->_stageNameTag = first._stageNameTag;
+    stage->_stageNameTag = std::move(nameTag);
     stage->_stageDesriptionTag = first._stageDesriptionTag;
     stage->_enemyLevel = GlobalStatsManager::VelmarRank();
     stage->_unlocked = true;

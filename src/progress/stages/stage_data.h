@@ -53,7 +53,10 @@ public:
     static void Describe(TypeInfo<StageData>& type);
 
     // These build a stage, which lives until it is given to Destroy.
-    static Ref<StageData> ForPatrol(const PatrolConfig& config);
+    // Called as its offer is; it has the look and loot of the patrol's first stage.
+    static Ref<StageData> ForPatrol(const PatrolConfig& config, std::string nameTag);
+    // Patrols and Quorin dungeons give their end chest every time; a story stage only when it is first won.
+    bool AlwaysGivesEndChest() const;
     static Ref<StageData> ForQuorinDungeon(const QuorinDungeonData& dungeon);
 
     EGameMode GameMode() const { return _gameMode; }

@@ -177,8 +177,7 @@ Routine LevelManager::CompleteLevel(Vec3 chestPosition) {
 }
 
 void LevelManager::CreateEndGameChest(Vec3 lastEnemyPosition) {
-    const bool alwaysRewards = _stageData->GameMode() == EGameMode::patrols || IsQuorinDungeon();
-    if (!alwaysRewards && !GlobalStatsManager::IsFirstTimePlayingCurrentLevel()) return;
+    if (!_stageData->AlwaysGivesEndChest() && !GlobalStatsManager::IsFirstTimePlayingCurrentLevel()) return;
     const Ref<SceneObject> chest = Instantiate(_stageData->EndLevelChest(), lastEnemyPosition);
     FillEndChest(*chest->GetComponent<LootDropBehaviour>(), *_stageData->EndChestLoot());
 }

@@ -35,6 +35,7 @@ REGISTER_TYPE(AreaInfoPanel) {
     FIELD(_loadoutName);
     FIELD(_loadoutIcon);
     FIELD(_equipButton);
+    FIELD(_equipText);
     FIELD(_weaponInfo);
     FIELD(_weaponStats);
     FIELD(_weaponFireModeIcons);
@@ -188,6 +189,10 @@ void AreaInfoPanel::SetQuorinInfo(std::shared_ptr<RuntimeQuorin> quorin) {
     SetCurrentXp();
     SetNextUpgradableLevel();
     if (_equipButton) _equipButton->SetInteractable(static_cast<bool>(q));
+}
+
+void AreaInfoPanel::ShowAsEquipped(bool equipped) {
+    if (_equipText) _equipText->SetTextCode(equipped ? "pregame_equipped" : "pregame_equip");
 }
 
 void AreaInfoPanel::SetCurrentXp() {

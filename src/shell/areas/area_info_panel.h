@@ -31,6 +31,8 @@ public:
     // Given nothing, these show placeholders.
     void SetWeaponInfo(std::shared_ptr<RuntimeWeapon> weapon);
     void SetQuorinInfo(std::shared_ptr<RuntimeQuorin> quorin);
+    // The one shown is already in the slot: the equip button says so.
+    void ShowAsEquipped(bool equipped);
 
 private:
     void OnCreate() override;
@@ -50,6 +52,7 @@ private:
     Ref<TextMeshLocalizer> _loadoutName;
     Ref<Image> _loadoutIcon;
     Ref<Button> _equipButton;
+    Ref<TextMeshLocalizer> _equipText;  // Optional.
 
     Ref<SceneObject> _weaponInfo;
     std::vector<Ref<WeaponStatDisplay>> _weaponStats;

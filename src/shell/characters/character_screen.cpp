@@ -21,7 +21,9 @@
 #include "run/messages.h"
 #include "shell/pregame/character_selection_button.h"
 #include "shell/pregame/pregame_screen_player_manager.h"
+#include "shell/ui/ready_look.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ void CharacterScreen::UpdateScreen() {
     const auto save = Characters().GetCharacter(ShownIndex());
     const int level = save->Level;
     _healthNumber->SetText(ToText(sheet->LifeBonus() * static_cast<float>(level) + static_cast<float>(sheet->Health())));
-    _cooldownNumber->SetText(ToText(sheet->EvasionCooldown()));
+    _cooldownNumber->SetText(Format(RosettaStone::GetText("unit_seconds"), ToText(sheet->EvasionCooldown())));
     for (int i = 0; i < std::ssize(_upgradeHearts); ++i) _upgradeHearts[i]->SetActive(i < level);
 
     if (save->Unlocked && !save->HasViewed) save->View();
@@ -112,6 +114,10 @@ void CharacterScreen::ChangeUpgradeButtonText() {
     _upgradeButtonText->SetTextCode(canLevel ? "craft_button_characterLevelUp" : "character_unlock");
     // At the top level there is nothing left to spend on.
     _upgradeButton->SetInteractable(canLevel || !save->Unlocked);
+    const int index = static_cast<int>(ShownIndex());
+    const bool affordable = canLevel ? GlobalStatsManager::CanLevelUpCharacter(index)
+                                     : !save->Unlocked && GlobalStatsManager::CanUnlockCharacter(index);
+    ReadyLook::Show(_upgradeButton->Owner(), affordable);
 }
 
 void CharacterScreen::ClickOnUpgrade() {

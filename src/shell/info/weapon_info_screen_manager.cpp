@@ -18,6 +18,7 @@
 #include "meta/crafting/craft_screen_manager.h"
 #include "meta/crafting/stat_upgrade_button.h"
 #include "meta/crafting/weapon_craft_screen_manager.h"
+#include "shell/ui/ready_look.h"
 #include "progress/audio/sound.h"
 #include "progress/helpers/zephon_constants.h"
 #include "progress/hub/collections_cache.h"
@@ -120,6 +121,7 @@ void WeaponInfoScreenManager::UpdateGUIData() {
         _upgradeButton->Owner().SetActive(!weapon.FullyUpgraded());
         _upgradeButtonText->SetTextCode("Upgrade");
         if (!weapon.FullyUpgraded()) ShowBadge(_craftNotification, weapon.CanRankUp());
+        ReadyLook::Show(_upgradeButton->Owner(), weapon.CanRankUp());
         _weaponNameText->SetTextCode(sheet.NameTag());
         _weaponDescriptionText->SetTextCode(sheet.DescriptionTag());
         if (_weaponAnimator) _weaponAnimator->SetFloat("LockState", 1);
@@ -143,6 +145,7 @@ void WeaponInfoScreenManager::UpdateGUIData() {
         if (_weaponAnimator) _weaponAnimator->SetFloat("LockState", 0);
         ShowDetails(sheet);
         ShowBadge(_craftNotification, weapon.CanRankUp() || weapon.CanCraft());
+        ReadyLook::Show(_upgradeButton->Owner(), weapon.CanCraft());
         for (const auto& display : _weaponStats) display->UpdateValue(nullptr);
         for (const auto& button : _statUpgradeButtons) button->Owner().SetActive(false);
     }

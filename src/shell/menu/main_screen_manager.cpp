@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/reflection/describe.h"
+#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "meta/badges/notificatio_controller.h"
@@ -13,9 +14,11 @@
 #include "meta/quests/main_quest_stats.h"
 #include "meta/quests/main_quests_manager.h"
 #include "progress/audio/sound.h"
+#include "progress/hub/collections_cache.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/runtime_quorin.h"
 #include "progress/refreshables/refreshables_service.h"
+#include "progress/save/area_unlock_save_list.h"
 #include "progress/save/character_save_list.h"
 #include "progress/save/player_save.h"
 #include "progress/weapons/runtime_weapon.h"
@@ -24,7 +27,10 @@
 #include "shell/menu/main_menu_manager.h"
 #include "shell/tutorials/new_tutorial_unlock_manager.h"
 #include "shell/tutorials/tutorial_controller.h"
+#include "progress/stages/area_data.h"
+#include "shell/ui/locked_hint.h"
 #include "shell/ui/unlock_animation.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 constexpr float UnlockScale = 1.15f;
@@ -59,6 +65,8 @@ REGISTER_TYPE(MainScreenManager) {
     FIELD(_dailyQuestNotification);
     FIELD(_marketNotification);
     FIELD(_unlockMaterial);
+    FIELD(_marketLockedHint);
+    FIELD(_dailyQuestsLockedHint);
     METHOD(LevelSelectionPressed);
     METHOD(FinalBossButtonPressed);
 }
@@ -72,6 +80,10 @@ void MainScreenManager::OnStart() {
     _inventoryButton->OnClick().AddListener(Bind(this, &MainScreenManager::InventoryButtonPressed));
     _dailyQuestsButton->OnClick().AddListener(Bind(this, &MainScreenManager::DailyQuestsButtonPressed));
     _charsButton->OnClick().AddListener(Bind(this, &MainScreenManager::CharacterButtonPressed));
+    _marketButton->OnRefused().AddListener(
+        Bind(this, [this] { SayWhenItOpens(_marketLockedHint, GlobalStatsManager::MarketOpeningStage()); }));
+    _dailyQuestsButton->OnRefused().AddListener(
+        Bind(this, [this] { SayWhenItOpens(_dailyQuestsLockedHint, GlobalStatsManager::DailyQuestsOpeningStage()); }));
 
     CheckGundexNotification();
     CheckDailyQuestScreenNotification();
@@ -239,4 +251,17 @@ Routine MainScreenManager::AnimateButton(Ref<Button> button, Ref<SceneObject> pi
     button->SetInteractable(true);
     co_await UnlockAnimation(pivot, *flash, UnlockScale);
     image->SetMaterial(usual);
+}
+
+void MainScreenManager::SayWhenItOpens(Ref<LockedHint> hint, int openingStage) {
+    if (!hint) return;
+    // One hint at a time.
+    for (const auto& other : {_marketLockedHint, _dailyQuestsLockedHint}) {
+        if (other && other != hint) other->Owner().SetActive(false);
+    }
+    constexpr int StagesPerArea = AreaUnlockSaveList::LEVELS_PER_AREA;
+    const auto areas = CollectionsCache::AreaDataCollecton();
+    const auto area = areas ? areas->GetItem(static_cast<EArea>(openingStage / StagesPerArea)) : Ref<AreaData>();
+    const std::string areaName = area ? RosettaStone::GetText(area->AreaNameTag()) : "";
+    hint->Show(Format(RosettaStone::GetText("hub_opens_after_stage"), openingStage % StagesPerArea + 1, areaName));
 }

@@ -14,6 +14,7 @@ struct Refreshable;
 
 // The hub: the screen that the menu opens on. Its buttons lead to the other screens and carry badges, which it keeps
 // current. At its start it also hands out the characters that progress alone unlocks.
+class LockedHint;
 class MainScreenManager : public Component {
 public:
     static void Describe(TypeInfo<MainScreenManager>& type);
@@ -46,6 +47,8 @@ private:
     void CharacterButtonPressed() { GoTo(EMenuScreen::character); }
     void InventoryButtonPressed() { GoTo(EMenuScreen::inventory); }
     void DailyQuestsButtonPressed();
+    // A press on a button that is not open yet says which win opens it.
+    void SayWhenItOpens(Ref<LockedHint> hint, int openingStage);
     void GoTo(EMenuScreen screen);
     static void RaiseChangeScreenMessage(EMenuScreen screen);
 
@@ -73,6 +76,8 @@ private:
     Ref<NotificatioController> _dailyQuestNotification;
     Ref<NotificatioController> _marketNotification;
     Ref<Material> _unlockMaterial;
+    Ref<LockedHint> _marketLockedHint;
+    Ref<LockedHint> _dailyQuestsLockedHint;
 
     ConditionalEventsCollection _validator;
 };

@@ -75,7 +75,8 @@ void CharacterSelectionButton::LevelUpCharacter() {
 void CharacterSelectionButton::CallAction() {
     OnCharacterClicked.Invoke(_character);
     if (!_characterSave) _characterSave = GlobalStatsManager::GetPlayerSave().GetCharacterSaveList().GetCharacter(_character);
-    if (_notification && !CanShowNotificationFor(*_characterSave, true)) _notification->TurnOff(false);
+    // Seen first: a "!" that only said "new" has done its work, and must not stay on a character with nothing to do.
     _characterSave->HasViewed = true;
+    if (_notification && !CanShowNotificationFor(*_characterSave, true)) _notification->TurnOff(false);
     Log::Info("Character {0}", EnumName(_character));
 }

@@ -199,7 +199,9 @@ void PregameScreenManager::ShowLoot() {
     _weapons.clear();
     _quorin = {};
     ProcessLoot(_selectedStage->StaticLoot());
-    if (GlobalStatsManager::IsFirstTimePlayingCurrentLevel()) ProcessLoot(_selectedStage->EndChestLoot());
+    // What the run's end chest will hold, as the run gives it.
+    if (_selectedStage->AlwaysGivesEndChest() || GlobalStatsManager::IsFirstTimePlayingCurrentLevel())
+        ProcessLoot(_selectedStage->EndChestLoot());
     ZephonHelpers::SortIngredientsByRarity(_ingredients);
     if (_panel) _panel->BuildPanel(_ingredients, _weapons, _quorin, false);
 }
@@ -253,6 +255,7 @@ void PregameScreenManager::OnChangeLoadoutWeapon(int slot) {
     // The grid opens on what the slot holds, so its numbers are there to compare with.
     const auto current = equipped ? GlobalStatsManager::GetWeapon(equipped) : nullptr;
     if (_panel) _panel->SetWeaponInfo(current);
+    ShowIfEquipped(current);
     _loadoutManager->ChangeWeaponHighlight(current);
 }
 
@@ -264,11 +267,13 @@ void PregameScreenManager::OnChangeLoadoutQuorin(int slot) {
     Play(isEmpty ? Sound::Instance()->LobbyEmptyGunSlot : Sound::Instance()->ClickOnButton);
     _loadoutManager->UpdateQuorinGridElements();
     if (_panel) _panel->SetQuorinInfo(nullptr);
+    ShowIfEquipped(std::shared_ptr<RuntimeQuorin>());
 }
 
 void PregameScreenManager::OnChangeSelectedLoadoutWeapon(const MessageTypes::LoadoutWeaponSelected& message) {
     Play(Sound::Instance()->Confirm);
     if (_panel) _panel->SetWeaponInfo(message.selectedWeapon);
+    ShowIfEquipped(message.selectedWeapon);
     _loadoutManager->ChangeWeaponHighlight(message.selectedWeapon);
 }
 
@@ -282,6 +287,7 @@ void PregameScreenManager::OnLoadoutWeaponEquiped(const MessageTypes::LoadoutWea
 void PregameScreenManager::OnChangeSelectedLoadoutQuorin(const MessageTypes::LoadoutQuorinSelected& message) {
     Play(Sound::Instance()->Confirm);
     if (_panel) _panel->SetQuorinInfo(message.runtimeQuorin);
+    ShowIfEquipped(message.runtimeQuorin);
     _loadoutManager->ChangeQuorinHighlight(message.runtimeQuorin);
 }
 
@@ -297,4 +303,18 @@ void PregameScreenManager::OnReturnToMainScreen() {
     Play(Sound::Instance()->Close);
     if (_loadoutManager->Owner().IsActiveSelf()) return CloseGrid();
     RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::pregame, EMenuScreen::main});
+}
+
+void PregameScreenManager::ShowIfEquipped(const std::shared_ptr<RuntimeWeapon>& weapon) {
+    if (!_panel) return;
+    const int character = static_cast<int>(GlobalStatsManager::SelectedCharacter()->Character());
+    const auto inSlot = Save().GetEquipment(character, _currentSelectedLoadoutIndex);
+    _panel->ShowAsEquipped(weapon && inSlot && weapon->Sheet() == inSlot);
+}
+
+void PregameScreenManager::ShowIfEquipped(const std::shared_ptr<RuntimeQuorin>& quorin) {
+    if (!_panel) return;
+    const int character = static_cast<int>(GlobalStatsManager::SelectedCharacter()->Character());
+    const auto inSlot = Save().GetQuorin(character, _currentSelectedQuorinLoadoutIndex);
+    _panel->ShowAsEquipped(quorin && inSlot && quorin->Data() == inSlot);
 }

@@ -59,6 +59,9 @@ private:
     void OnChangeSelectedLoadoutWeapon(const MessageTypes::LoadoutWeaponSelected& message);
     void OnLoadoutWeaponEquiped(const MessageTypes::LoadoutWeaponEquiped& message);
     void OnChangeSelectedLoadoutQuorin(const MessageTypes::LoadoutQuorinSelected& message);
+    // The info panel's equip button says whether the one shown is already in the slot being changed.
+    void ShowIfEquipped(const std::shared_ptr<RuntimeWeapon>& weapon);
+    void ShowIfEquipped(const std::shared_ptr<RuntimeQuorin>& quorin);
     void OnLoadoutQuorinEquiped(const MessageTypes::LoadoutQuorinEquiped& message);
 
     void OnReturnToMainScreen();

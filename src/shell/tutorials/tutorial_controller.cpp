@@ -6,11 +6,15 @@
 #include "combat/damage/stats_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "meta/allegiance/allegiance_bar_tooltip.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "progress/services/blocker_service.h"
 #include "progress/stages/stage_data.h"
 #include "run/level/level_manager.h"
 #include "run/loading/global_loading_manager.h"
+#include "shell/menu/main_menu_manager.h"
 #include "shell/story/cutscene_trigger.h"
 #include "shell/tutorials/new_tutorial_unlock_manager.h"
 #include "shell/tutorials/tutorial_screen.h"
@@ -20,6 +24,8 @@ namespace {
 
 constexpr const char* InteractKey = "Tutorial";
 constexpr float AfterCutscene = 1;
+// Between two popups in the menu: long enough to see the screen again, short enough to read as one lesson.
+constexpr float CalmBeat = 0.5f;
 
 TutorialSave& Seen() { return GlobalStatsManager::GetPlayerSave().Tutorials(); }
 
@@ -28,6 +34,12 @@ bool Contains(const std::vector<ETutorialKey>& keys, ETutorialKey key) { return 
 bool IsPatrol() {
     const Ref<StageData> stage = GlobalStatsManager::SelectedStage();
     return stage && stage->GameMode() == EGameMode::patrols;
+}
+
+bool RewardHasTheScreen() {
+    if (!FindComponent<MainMenuManager>()) return false;
+    const Ref<BlockerService> blocker = BlockerService::Instance();
+    return AllegianceBarTooltip::AnyShowsAGain() || (blocker && blocker->IsBlocking());
 }
 
 Ref<StatsController> LevelPlayerStats() {
@@ -109,12 +121,61 @@ Routine TutorialController::WaitAndShow() {
         while (CutsceneTrigger::Current()) co_await NextFrame();
         co_await Seconds(AfterCutscene);
     }
+    // In the menu: once one fits the screen that is up, after a calm moment when a popup has just closed or the
+    // player has just come to the screen.
+    bool calm = !Instance()._beatFirst;
+    while (true) {
+        TutorialController& controller = Instance();
+        if (controller._tutorialList.empty()) break;
+        // In a run a later popup opens over the one that shows; elsewhere it waits for it. In the menu it also waits
+        // for a reward to have its moment, and for what holds the screen (a rank-up, a reveal) to let it go.
+        const bool another = !controller._shown.empty() && !controller.HoldsPlayer();
+        if (!controller.AnyFitsHere() || another || RewardHasTheScreen()) {
+            calm = false;
+            co_await NextFrame();
+            continue;
+        }
+        if (calm || !FindComponent<MainMenuManager>()) break;
+        co_await Seconds(CalmBeat);
+        calm = true;
+    }
+    Instance()._beatFirst = false;
     Instance()._waiting = false;
     Instance().ShowHead();
 }
 
+bool TutorialController::FitsHere(ETutorialKey key) const {
+    const TutorialDataPair* pair = GetTutorialData(key);
+    if (!pair || pair->Screens.empty()) return true;
+    // A tutorial of the menu waits for the menu.
+    const Ref<MainMenuManager> menu = FindComponent<MainMenuManager>();
+    return menu && std::ranges::find(pair->Screens, menu->CurrentScreen().to) != pair->Screens.end();
+}
+
+bool TutorialController::AnyFitsHere() const {
+    return std::ranges::any_of(_tutorialList, [this](ETutorialKey key) { return FitsHere(key); });
+}
+
+bool TutorialController::ShowsOrIsDue() const { return !_shown.empty() || AnyFitsHere(); }
+
+void TutorialController::MoveToHead(size_t index) {
+    if (index == 0) return;
+    const auto toFront = [index](auto& list) {
+        auto value = list[index];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+        list.insert(list.begin(), value);
+    };
+    toFront(_tutorialList);
+    toFront(_tutorialTime);
+    toFront(_tutorialHasExtraValues);
+    toFront(_tutorialExtraValues);
+}
+
 void TutorialController::ShowHead() {
     if (_tutorialList.empty() || Contains(_shown, _tutorialList.front())) return;
+    const auto fitting = std::ranges::find_if(_tutorialList, [this](ETutorialKey key) { return FitsHere(key); });
+    if (fitting == _tutorialList.end()) return WaitForScene();
+    MoveToHead(static_cast<size_t>(fitting - _tutorialList.begin()));
     // A copy: showing may change the lists.
     const std::string extraValues = _tutorialExtraValues.front();
     ShowTutorial(_tutorialList.front(), _tutorialTime.front(), _tutorialHasExtraValues.front(), extraValues);
@@ -150,12 +211,16 @@ void TutorialController::Remove(ETutorialKey key) {
     std::erase(_shown, key);
 }
 
-void TutorialController::NextTutorial(ETutorialKey key) { Finish(key, true); }
+void TutorialController::NextTutorial(ETutorialKey key) {
+    // The next of this batch, if there is one, waits a calm moment.
+    _beatFirst = _tutorialList.size() > 1;
+    Finish(key, true);
+}
 
 void TutorialController::Finish(ETutorialKey key, bool releaseHold) {
     Remove(key);
-    // In the menu, and in a patrol, the next popup waits for this one.
-    if (!_tutorialList.empty() && !HoldsPlayer()) return ShowHead();
+    // In the menu, and in a patrol, the next popup waits for this one, and for a calm moment.
+    if (!_tutorialList.empty() && !HoldsPlayer()) return _beatFirst ? WaitForScene() : ShowHead();
     _inTutorial = false;
     OnEndTutorial.Invoke();
     if (releaseHold && HoldsPlayer()) _playerStats->CanInteract.Release(InteractKey);

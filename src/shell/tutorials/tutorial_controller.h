@@ -12,8 +12,9 @@ class StatsController;
 class TutorialScreen;
 
 // Shows each tutorial once per save, whoever asks for it, and one after the other when several are asked for
-// together. In the menu the popups follow each other as they close. In a run the first waits for the level to load
-// and any later one opens at once over it, each holding the player's interaction while it shows; in a patrol they
+// together. In the menu a popup comes a calm moment after the one before has closed, and one that explains a screen
+// waits until that screen is up; the others pass it meanwhile. In a run the first waits for the level to load and
+// any later one opens at once over it, each holding the player's interaction while it shows; in a patrol they
 // follow each other as in the menu, and hold nothing.
 class TutorialController final : public ClassSingleton<TutorialController> {
 public:
@@ -34,6 +35,8 @@ public:
     bool IsInTutorial() const { return _inTutorial; }
     // The tutorials still to close, the one showing first.
     const std::vector<ETutorialKey>& Queue() const { return _tutorialList; }
+    // A popup shows, or one is due where the player is now.
+    bool ShowsOrIsDue() const;
 
     // When a batch's last popup closes; in a run, at each close.
     WiredEvent<> OnEndTutorial;
@@ -42,7 +45,12 @@ private:
     void WaitForScene();
     static Routine WaitAndShow();
     void ShowTutorial(ETutorialKey key, bool pauseTime, bool hasExtraValues, const std::string& extraValues);
+    // Brings the first tutorial that may show where the player is now to the head of the queue and shows it.
     void ShowHead();
+    // May this tutorial show on the screen that is up?
+    bool FitsHere(ETutorialKey key) const;
+    bool AnyFitsHere() const;
+    void MoveToHead(size_t index);
     // A popup has closed.
     void NextTutorial(ETutorialKey key);
     // A popup went without closing, with its scene: the next one waits for the new scene.
@@ -62,6 +70,8 @@ private:
     Ref<StatsController> _playerStats;
     // A wait for the scene is under way.
     bool _waiting = false;
+    // The next popup waits a calm moment first: one has just closed.
+    bool _beatFirst = false;
     // The popups that show now.
     std::vector<ETutorialKey> _shown;
 };

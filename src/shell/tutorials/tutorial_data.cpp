@@ -9,6 +9,7 @@ REGISTER_TYPE(TutorialDataPair) {
     FIELD(Sprite);
     FIELD(Localization);
     FIELD(Condition);
+    FIELD(Screens);
 }
 
 REGISTER_TYPE(TutorialData) { FIELD_AS("Tutorials", _tutorials); }

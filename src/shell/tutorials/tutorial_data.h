@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/named_enum.h"
+#include "shell/menu/menu_screen.h"
 #include "shell/tutorials/tutorial_key.h"
 
 class Sprite;
@@ -13,7 +14,8 @@ class Sprite;
 NAMED_ENUM(ETutorialLayout, vertical, horizontal, gundexArrow, rateUs, simplePopup, dlc1PopUp, dlcVennickPopUp,
            dlc2PopUp, dlcHolloxPopUp);
 
-// What one tutorial shows: its popup's shape, picture and text, and the threshold that some callers test.
+// What one tutorial shows: its popup's shape, picture and text, and the threshold that some callers test. A tutorial
+// that explains a menu screen names it: it then shows only while that screen is up.
 struct TutorialDataPair {
     static void Describe(TypeInfo<TutorialDataPair>& type);
 
@@ -22,6 +24,7 @@ struct TutorialDataPair {
     Ref<::Sprite> Sprite;
     std::string Localization;
     int Condition = 0;
+    std::vector<EMenuScreen> Screens;  // Empty: anywhere.
 };
 
 // Every tutorial's popup. The first pair of a key is the one used.

@@ -207,3 +207,36 @@ TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Key(EKey::Escape);
     EXPECT_EQ(backs, 1);
 }
+
+// Fire and "Submit" share Space: a key held through the moment a popup shows, a finger that was already down on the
+// fire button under it, or a tap in a burst of firing presses nothing in it. Only a press that begins after it shows,
+// once the key has been let go for a moment, does.
+TEST_F(ControlsTest, APopupTakesOnlyAPressThatBeganAfterItShowedAndOutsideABurstOfFire) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Fire", "template": "ui/button" },
+        { "name": "Popup", "rect": {}, "active": false, "components": { "Image": { "color": "#00000080" } }, "children": [
+          { "name": "Revive", "template": "ui/button" },
+          { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Revive" } } }] }] })");
+    Get<Button>("Revive")->OnClick().AddListener([this] { ++clicks; });
+    Press(CenterOf("Fire"));
+    VirtualInput::SetKey(EKey::Space, true);
+    Step();
+
+    FindObject("Popup", Search::IncludeInactive)->SetActive(true);
+    Run(2);
+    Lift();
+    EXPECT_EQ(clicks, 0) << "the finger that fired";
+    // Let go of fire, and go on tapping it as a fight asks.
+    for (int tap = 0; tap < 8; ++tap) {
+        VirtualInput::SetKey(EKey::Space, false);
+        Run(0.12f);
+        VirtualInput::SetKey(EKey::Space, true);
+        Run(0.12f);
+    }
+    VirtualInput::SetKey(EKey::Space, false);
+    Run(0.5f);
+    EXPECT_EQ(clicks, 0) << "held, then tapped in a burst";
+
+    Key(EKey::Space);
+    EXPECT_EQ(clicks, 1);
+}

@@ -132,11 +132,16 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     EXPECT_TRUE(FindObject("Actions/Swap"));
 }
 
-TEST_F(Revive, AHammeredFireKeyCannotGiveUpBeforeTheCardsAreDealt) {
+// Fire hammered on through the death is meant for the fight: it neither gives up nor chooses a friend. The press the
+// player makes once it has stopped takes the marked card, the one friend there is.
+TEST_F(Revive, AHammeredFireKeyChoosesNothingAndTheNextPressTakesTheMarkedCard) {
     Unlock(ECharacter::Hollox);
     StartStage();
     KillPlayer();
-    for (int press = 0; press < 200 && !GlobalStatsManager::HasRevived() && !HasEnded(); ++press) Play("key Space");
+    for (int press = 0; press < 200; ++press) Play("key Space");
+    EXPECT_FALSE(GlobalStatsManager::HasRevived());
+    EXPECT_FALSE(HasEnded());
+    Play("wait 0.5\nkey Space");
     EXPECT_EQ(Player().GetCharacterSheet()->Character(), ECharacter::Hollox);
 }
 
@@ -148,7 +153,10 @@ TEST_F(Revive, AGamepadCanGiveUpAndLeaveTheLostScreen) {
     PressPad(EPadButton::South);
     ASSERT_TRUE(HasEnded());
     EXPECT_FALSE(EndGameSceneManager::PlayerWon());
-    for (int press = 0; press < 300 && HasEnded(); ++press) PressPad(EPadButton::South);
+    for (int press = 0; press < 30 && HasEnded(); ++press) {
+        PressPad(EPadButton::South);
+        Run(0.4f);
+    }
     Play("until scene MainMenu");
 }
 

@@ -42,8 +42,10 @@ TEST_F(Levels, ThePortalLeadsOnAndTheNextSectionWakesAfterTheTransition) {
     Run(0.6f);
     EXPECT_LT(Distance(Player().Owner().Position(), Level().CurrentSection()->PlayerStartPosition()), 0.01f);
     EXPECT_NEAR(Player().Owner().Position().x, GameplaySceneInitializer::SectionSpacing, 12);
-    // The room is smaller than the view, which centres on it rather than on the player at its edge.
-    EXPECT_LT(Distance(Camera::Main()->VisibleArea().Center(), Level().CurrentSection()->Bounds()->Center()), 0.05f);
+    // The player starts at the room's edge, and the view, which may show a little past the room, keeps it clear of its own.
+    const Rect view = Camera::Main()->VisibleArea();
+    const Vec2 at = Player().Owner().Position2D();
+    EXPECT_GT(std::min({at.x - view.x, view.Max().x - at.x, at.y - view.y, view.Max().y - at.y}), 2.5f);
     EXPECT_FALSE(Player().CanMove.Free());
     // A late death in the room behind must not clear this one before it has woken.
     Level().OnEnemyDefeated({});

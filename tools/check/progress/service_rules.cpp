@@ -145,8 +145,9 @@ const CheckRule texts("service texts", [](const Content&) {
                              S::ERROR12_CANT_DISCONNECT_GAME_SERVICES}) {
         DemandText("Strings", code);
     }
-    for (const char* code : {S::DO_YOU_WANT_TO_BUY_PRODUCT, S::STOCK_REFRESHES_IN, S::TIMER_MINUTES, S::TIMER_SECONDS})
-        DemandText("Strings", code, 1);
+    for (const char* code : {S::STOCK_REFRESHES_IN, S::TIMER_MINUTES, S::TIMER_SECONDS}) DemandText("Strings", code, 1);
+    // The ware's name, how many, the price and the currency's name.
+    DemandText("Strings", S::DO_YOU_WANT_TO_BUY_PRODUCT, 4);
     DemandText("Strings", S::TIMER_HOURS, 2);
     for (const char* code : {"MapUnlockTooltip", "FeatureUnlockTooltip", "QuorinDungeonUnlockTooltip"})
         DemandText("AllegianceRequirementTooltip", code, 1);

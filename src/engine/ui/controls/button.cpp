@@ -5,6 +5,7 @@
 REGISTER_TYPE(Button) {
     BASE(Control);
     FIELD_AS("onClick", _onClick);
+    FIELD_AS("onRefused", _onRefused);
     METHOD(Press);
 }
 
@@ -15,6 +16,9 @@ void Button::Press() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!Interactable()) return PlayRefusedSound();
+    if (!Interactable()) {
+        PlayRefusedSound();
+        return _onRefused.Invoke();
+    }
     Press();
 }

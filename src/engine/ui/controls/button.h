@@ -8,6 +8,8 @@ public:
     static void Describe(TypeInfo<Button>& type);
 
     WiredEvent<>& OnClick() { return _onClick; }
+    // A press while the button cannot be used, for a screen to say why.
+    WiredEvent<>& OnRefused() { return _onRefused; }
     // What a click does, sound included; nothing while the button cannot be used.
     void Press();
 
@@ -15,4 +17,5 @@ public:
 
 private:
     WiredEvent<> _onClick;
+    WiredEvent<> _onRefused;
 };
