@@ -30,6 +30,43 @@ foreach(script ${play_scripts})
   set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
 endforeach()
 
+# The texts of every screen fit in every language the game ships and at three shapes of screen. Each run starts from
+# the system's language, as a player's first launch does.
+set(locale_of_en-us en-US)
+set(locale_of_pt-br pt-BR)
+set(locale_of_jp-jp ja-JP)
+set(locale_of_zh-tw zh-TW)
+set(locale_of_th-th th-TH)
+set(locale_of_ko-kr ko-KR)
+set(locale_of_pl-pl pl-PL)
+set(locale_of_es-es es-ES)
+set(locale_of_es-la es-MX)
+set(locale_of_it-it it-IT)
+set(locale_of_tr-tr tr-TR)
+set(locale_of_sv-se sv-SE)
+set(locale_of_fr-fr fr-FR)
+set(locale_of_de-de de-DE)
+set(locale_of_ar-sa ar-SA)
+set(localization_config ${PROJECT_SOURCE_DIR}/assets/data/QevLocalizationConfig.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${localization_config})
+file(READ ${localization_config} localization_json)
+string(JSON culture_count LENGTH "${localization_json}" _supportedCultures)
+math(EXPR last_culture "${culture_count} - 1")
+foreach(index RANGE ${last_culture})
+  string(JSON culture GET "${localization_json}" _supportedCultures ${index})
+  if(NOT DEFINED locale_of_${culture})
+    message(FATAL_ERROR "cmake/tests.cmake: give the culture ${culture} a locale")
+  endif()
+  foreach(size 1280x720 1024x768 2560x1080)
+    foreach(part menu run tutorials)
+      add_test(NAME play.fit.${part}.${culture}.${size}
+               COMMAND velmars-drive --locale ${locale_of_${culture}} --size ${size}
+                       ${PROJECT_SOURCE_DIR}/tests/play/fit/${part}.play)
+      set_tests_properties(play.fit.${part}.${culture}.${size} PROPERTIES LABELS play TIMEOUT 300)
+    endforeach()
+  endforeach()
+endforeach()
+
 # A player new to the game, with what a thrifty player has by then, wins 1-1 and a stage of each area on a few seeds:
 # the short form of the measure in docs/measures.md.
 add_test(NAME play.novice COMMAND scripts/fight-sweep --build ${PROJECT_BINARY_DIR} --jobs 2 --seeds 3 --at-least 3

@@ -1,6 +1,7 @@
 #include "combat/damage/damage_info.h"
 #include "combat/projectiles/projectile_homing.h"
 #include "combat/projectiles/projectile_mortar.h"
+#include "combat/effects/effect_controller_base.h"
 #include "support/weapon_test.h"
 
 namespace {
@@ -112,6 +113,33 @@ TEST_F(ProjectilesTest, ARicochetShotWithNoOneToTurnToStopsThoughItCouldPierce) 
     EXPECT_EQ(HealthLost(farBehind), 0);
 }
 
+TEST_F(ProjectilesTest, AShotShowsItsHitOnlyWhereItEndsAndTurnsToTheNextTargetsFeet) {
+    WriteAsset("templates/mark.json", R"({ "components": { "ParticleEffectController": { "_particleSystems": ["."] },
+        "ParticleSystem": { "burst": 1, "life": 9 } } })");
+    WriteAsset("data/Mark.json", R"({ "type": "EffectData", "_visualEffect": "@mark" })");
+    WriteAsset("templates/marked.json", R"({ "template": "projectiles/player/bullet",
+        "components": { "ProjectileDefault": { "_hitEffect": "Mark" } } })");
+    const auto marks = [] {
+        return std::ranges::count_if(FindComponents<EffectControllerBase>(),
+                                     [](const auto& effect) { return effect->Owner().Name() == "mark(Clone)"; });
+    };
+    const std::array row{AddTarget({2, 0}), AddTarget({4, 0}), AddTarget({6, 0})};
+    AllowPiercing();
+    Shoot({1, 0}, "marked", 2.5f);
+    Run(1);
+    EXPECT_EQ(HealthLost(row[2]), 25);
+    EXPECT_EQ(marks(), 0) << "through a row, and out of range";
+
+    AllowRicochets(2);
+    const auto bullet = Shoot({1, 0}, "marked");
+    RunUntil([&] { return HealthLost(row[0]) > 100; }, 1);
+    Step();
+    EXPECT_LT(bullet->Direction().y, -0.1f) << "aimed at the feet, below the shot's height";
+    Run(1.5f);
+    EXPECT_FALSE(bullet->IsFlying());
+    EXPECT_EQ(marks(), 1) << "two ricochets, then the end";
+}
+
 TEST_F(ProjectilesTest, AShotBouncesOnceMoreThanItsLimitEvenAtAGlancingAngle) {
     modifiers.SetIsBouncingShot(true);
     modifiers.SetMaxBounces(1);
@@ -179,6 +207,17 @@ TEST_F(ProjectilesTest, AMissileRicochetsOnContactButNotWhenItsTimeIsUp) {
     const auto crawler = Launch(first);
     Run(2.1f);
     EXPECT_FALSE(crawler->IsFlying());
+}
+
+TEST_F(ProjectilesTest, AMissileHoldsOnToADeadTargetUntilItWouldSteer) {
+    AllowRicochets(1);
+    const auto fallen = AddTarget({8, 0}), inTheWay = AddTarget({1.5f, 0});
+    AddTarget({1.5f, 2});
+    const auto missile = Launch(fallen);
+    fallen->Stats()->TakeDamageSpecial(1e6f);
+    ASSERT_TRUE(RunUntil([&] { return HealthLost(inTheWay) > 0; }, 0.5f));
+    Step();
+    EXPECT_TRUE(missile->IsFlying()) << "it ricochets off the first it meets";
 }
 
 TEST_F(ProjectilesTest, AMissileSteersForItsTargetsFeetNotItsMiddle) {

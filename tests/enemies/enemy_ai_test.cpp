@@ -226,4 +226,19 @@ TEST_F(EnemyAiTest, AFollowerKeepsItsDistanceUnlessAWallIsThereAndGoesHome) {
     TimeUntil([&] { return Distance(PlaceOf(follower), {105, 2}) < 0.1f; });
 }
 
+// A chaser has no AI of its own: its vision gives its mover a target, and its thorns do the rest.
+TEST_F(EnemyAiTest, ABurrRollsAtThePlayerOnceItSeesThemAndPricks) {
+    BuildWalledRoom();
+    MovePlayer(WalledRoom + Vec2(-2, 2));
+    const auto burr = Spawn(WalledRoom + Vec2(2, 2), "Enemies/Burr");
+    const float health = player->Stats()->CurrentHealth();
+    Run(1.5f);
+    EXPECT_NEAR(Distance(burr->Owner().Position2D(), WalledRoom + Vec2(2, 2)), 0, 0.1f);  // The wall hides the player.
+
+    MovePlayer(WalledRoom + Vec2(4, 0));
+    Run(3);
+    EXPECT_LT(Distance(burr->Owner().Position2D(), player->Owner().Position2D()), 1);
+    EXPECT_LT(player->Stats()->CurrentHealth(), health);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "progress/weapons/runtime_weapon.h"
 #include "run/messages.h"
 #include "run/static_event_router.h"
+#include "utils/localization/rosetta_stone.h"
 #include "support/powers_test.h"
 #include "support/weapon_test.h"
 
@@ -50,6 +51,9 @@ TEST_F(PowerUps, DescriptionsCarryTheirOwnFigures) {
         const std::string text = RuntimePowerUp(PowerUp(name)).Description();
         EXPECT_NE(text.find(figure), std::string::npos) << text;
     }
+    RosettaStone::LoadCulture("fr-fr");
+    const std::string french = RuntimePowerUp(PowerUp("Rare/Airbag")).Description();
+    EXPECT_NE(french.find(">1,5</color>"), std::string::npos) << french;
 }
 
 TEST_F(PowerUps, TheMainQuestCountsKindsAndTheDailyOneEveryTake) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/math.h"
+#include "engine/text/casing.h"
 #include "engine/text/format.h"
 #include "engine/text/utf8.h"
 
@@ -77,3 +78,14 @@ TEST(Utf8, SplitsTrimsAndReplaces) {
 }
 
 }  // namespace
+
+TEST(Casing, CapitalsFollowTheLanguage) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"istanbul ılık", "tr", "İSTANBUL ILIK"},
+        {"istanbul ılık", "en", "ISTANBUL ILIK"},
+        {"Straße", "de-DE", "STRASSE"},
+        {"quorin", "nonsense tag", "QUORIN"},
+        {"ヴェルマー", "ja", "ヴェルマー"},
+    };
+    for (const auto& [text, language, upper] : cases) EXPECT_EQ(ToUpperIn(text, language), upper) << text << " in " << language;
+}

@@ -47,7 +47,7 @@ TEST_F(DoubleRewards, WithNoUseLeftTheWidgetCountsDownToTheNextDay) {
     Step();
     EXPECT_FALSE(widget->DoubleRewardsButton->Owner().IsActive());
     EXPECT_TRUE(widget->RemainingDoubleRewards->IsActive());
-    EXPECT_EQ(widget->RemainingTimer->ShownText(), "More in 20h 00m");
+    EXPECT_EQ(widget->RemainingTimer->ShownText(), "More in 20h\u00a000m");
 }
 
 }  // namespace

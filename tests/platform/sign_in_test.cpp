@@ -99,6 +99,7 @@ TEST_F(SignIn, TheProfilesLocaleChoosesTheLanguage) {
     } cases[] = {{"pt-BR", "pt-br", "Aplicar", "Português (Brasil)"},
                  {"ja-JP", "jp-jp", "適用", "日本語"},
                  {"es-MX", "es-la", "Aplicar", "Español (Latinoamérica)"},
+                 {"de-DE", "de-de", "Übernehmen", "Deutsch"},
                  {"nl-NL", "en-us", "Apply", "English"}};
     for (const auto& [locale, stored, apply, language] : cases) {
         settings.locale = locale;
@@ -109,14 +110,21 @@ TEST_F(SignIn, TheProfilesLocaleChoosesTheLanguage) {
                          apply, language));
         EXPECT_EQ(Save().SelectedCultureName(), stored) << locale;
     }
-    Play(R"play(tap Language/Previous
-            expect text Language/Value "العربية"
-            tap Language/Next
-            tap Language/Next
+    // Each language is offered in its own name, and the last leads round to the first.
+    Play(R"play(tap Language/Next
             expect text Language/Value "Português (Brasil)"
             tap Language/Next
             expect text Language/Value "日本語"
-            expect text Apply/Label "適用")play");
+            tap Language/Next
+            expect text Language/Value "繁體中文"
+            tap Language/Previous
+            tap Language/Previous
+            tap Language/Previous
+            expect text Language/Value "English"
+            tap Language/Previous
+            expect text Language/Value "العربية"
+            tap Language/Next
+            expect text Apply/Label "Apply")play");
 }
 
 TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheLocalSave) {

@@ -108,7 +108,7 @@ TEST_F(Refreshables, ManualRefreshesAreCountedUntilTheNextTimedOne) {
 
 TEST_F(Refreshables, TheTimeLeftIsShownInItsLargestUnit) {
     for (const auto& [seconds, text] :
-         {std::pair{3900, "in 01h 05m"}, {26 * 3600, "in 02h 00m"}, {61, "in 1m"}, {59, "in 60s"}}) {
+         {std::pair{3900, "in 01h\u00a005m"}, {26 * 3600, "in 02h\u00a000m"}, {61, "in 1m"}, {59, "in 60s"}}) {
         EXPECT_EQ(RefreshablesService::Instance()->Format("in {0}", TimeSpan::FromSeconds(seconds)), text);
     }
 }

@@ -1,12 +1,15 @@
 #include "engine/assets/resources.h"
+#include "engine/core/message_router.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/text_language.h"
 #include "shell/fonts/asset_font_handler.h"
-#include "shell/fonts/localization_font_configuration.h"
+#include "utils/localization/localization_font_configuration.h"
 #include "shell/fonts/logo_selector.h"
 #include "support/game_test.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -65,6 +68,19 @@ TEST_F(Fonts, TheLocalizationTableGivesAFontsAlternative) {
     EXPECT_FALSE(LocalizationFontConfiguration::GetAlternative(Regular()));
 }
 
+TEST_F(Fonts, ACultureSetsTheLanguageOfEveryLabelAndItsFontsComeFirst) {
+    RosettaStone::LoadCulture("jp-jp");
+    const TextLanguage japanese = TextLanguages::Current();
+    EXPECT_EQ(japanese.tag, "ja");
+    ASSERT_FALSE(japanese.fallbacks.empty());
+    EXPECT_EQ(japanese.fallbacks.front(), "Noto Sans CJK JP");
+    EXPECT_EQ(std::ranges::count(japanese.fallbacks, "Noto Sans CJK JP"), 1) << "each family once";
+
+    RosettaStone::LoadCulture("en-us");
+    EXPECT_EQ(TextLanguages::Current().tag, "en");
+    EXPECT_EQ(TextLanguages::Current().fallbacks.front(), "Noto Sans");
+}
+
 namespace {
 
 class Logos : public GameTest {
@@ -90,4 +106,13 @@ TEST_F(Logos, TheLogoFollowsTheCultureAndFallsBackOnTheFirst) {
     EXPECT_EQ(SpriteOf(MakeLogo(R"("Logos/en", "Logos/pt-br")")), "menu/icons/codex");
     Save().SetCurrentCulture("jp-jp");
     EXPECT_EQ(SpriteOf(MakeLogo(R"("Logos/en", "Logos/pt-br")")), "menu/icons/crew");
+}
+
+TEST_F(Logos, ALogoOnShowFollowsAChangeOfLanguage) {
+    ServiceRegistry::RegisterSingleton<MessageRouter>();
+    Save().SetCurrentCulture("jp-jp");
+    const Ref<Image> logo = MakeLogo(R"("Logos/en", "Logos/pt-br")");
+    Save().SetCurrentCulture("pt-br");
+    RaiseMessage(MessageTypes::LanguageChange{});
+    EXPECT_EQ(SpriteOf(logo), "menu/icons/codex");
 }

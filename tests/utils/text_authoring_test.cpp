@@ -51,4 +51,18 @@ TEST(TextAuditing, FindsMissingCodesAndUnfilledPlaceholders) {
                      "\"STOP\" does not exist in English"}));
 }
 
+TEST(TextAuditing, WantsTheTagsOfEnglishAndNoTextLeftInEnglishButNames) {
+    const TextDictionary english = {{"A", "<color=#ff5a5a>Low</color> ammo<br>{0}"}, {"B", "Torvel and {0}"},
+                                    {"C", "Torvel"}, {"D", "<b>OK</b> {0} x"}, {"E", "Go"}};
+    const TextDictionary translation = {{"A", "Munition <color=#ff5a5a>knapp</color><br>{0}"}, {"B", "Torvel and {0}"},
+                                        {"C", "Torvel"}, {"D", "<b>OK</b> {0} x"}, {"E", "<b>Los</b>"}};
+    EXPECT_EQ(TextAudit::FaultsOfTranslation(translation, english, {"TORVEL", "OK"}),
+              (Lines{"\"B\" is left in English: \"Torvel and {0}\"", "\"E\" has other tags than \"Go\""}));
+    // The labels read tags in small letters only.
+    for (const char* wrong : {"<color=#ff5a5a>Munition</color> knapp {0}", "<COLOR=#ff5a5a>Munition</COLOR> knapp<br>{0}"}) {
+        EXPECT_EQ(TextAudit::FaultsOfTranslation({{"A", wrong}}, {{"A", english.at("A")}}),
+                  Lines{"\"A\" has other tags than \"<color=#ff5a5a>Low</color> ammo<br>{0}\""});
+    }
+}
+
 }  // namespace

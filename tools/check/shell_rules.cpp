@@ -16,6 +16,7 @@
 #include "platform/cloud/save_conflict_container.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/refreshables/refreshables_configuration.h"
+#include "shell/fonts/logo_selector.h"
 #include "shell/menu/main_screen_manager.h"
 #include "shell/options/options_screen_manager.h"
 #include "shell/options/options_tabs.h"
@@ -24,6 +25,8 @@
 #include "shell/ui/cicle_button.h"
 #include "shell/ui/common_purchase_element_controller.h"
 #include "shell/ui/tab_window.h"
+#include "utils/localization/qev_localization_config.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 
@@ -90,6 +93,18 @@ const CheckRule credits("credits", [](const Content& content) {
         for (int line = 1; line <= lines; ++line) DemandText(here.At("_localizationEntries").Where(), fmt::format("credits{}", line));
         const Ref<Animator>& animator = FieldOf<Ref<Animator>>(screen, "_animator");
         here.At("_animator").Demand(animator && animator->HasState("Finish"), "needs the state Finish, which the trigger end leads to");
+    });
+});
+
+// A culture without a logo of its own would show the English one.
+const CheckRule logos("logos", [](const Content& content) {
+    content.ForEach<LogoSelector>([](const std::string& file, LogoSelector& selector) {
+        const Inspection here(Place(file, selector));
+        const auto& logos = FieldOf<std::vector<Ref<LogoData>>>(selector, "_logoDatas");
+        for (const std::string& culture : RosettaStone::Config()->PossibleCulturesToArray()) {
+            const bool has = std::ranges::any_of(logos, [&](const Ref<LogoData>& logo) { return logo && logo->Culture() == culture; });
+            here.At("_logoDatas").Demand(has, fmt::format("has no logo for {}", culture));
+        }
     });
 });
 

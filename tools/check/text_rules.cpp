@@ -7,10 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/system/files.h"
+#include "engine/text/casing.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_language.h"
 #include "utils/localization/authoring/text_audit.h"
 #include "utils/localization/authoring/text_placeholders.h"
 #include "utils/localization/labels/label_localizer.h"
+#include "utils/localization/localization_font_configuration.h"
 #include "utils/localization/qev_localization_config.h"
 #include "utils/localization/serialization_adapter.h"
 #include "utils/persistence/file_adapter.h"
@@ -45,6 +49,67 @@ struct Tables {
     TextDictionary english;
 };
 
+// Words that a language in Latin letters may write as English does: the names of the game, its crew, its bosses,
+// places and skills, and of its makers; key names, abbreviations and words that Europe shares; and "SPACE", the
+// credits' gap.
+std::set<std::string> SameInEveryLanguage() {
+    return {"VELMARS", "VELMAR", "QUORIN", "QUORINS", "TORVEL", "MIREK", "QUILLAN", "OSTRAK", "VENNICK", "HOLLOX",
+            "TOVIN", "GNARL", "GREBBLE", "MELQO", "KILNMAW", "FENDREL", "MOSSBACK", "SHIVER", "OLD", "EMBER", "THE",
+            "BROKEN", "REACH", "VOID", "KVX", "PLAYWORKS", "LOUDSNAIL", "AUDIO", "SPACE", "OK", "FPS", "MAX", "LV",
+            "II", "III", "AUTO", "NORMAL", "METAL", "AIRBAG", "CRIT", "ELEM", "MULTI", "PREC"};
+}
+
+// Words that a language shares with English, so that a text may stay as it is.
+std::set<std::string> SameAsEnglishIn(std::string_view culture) {
+    const std::pair<std::string_view, std::vector<std::string>> words[] = {
+        {"pt-br", {"DRONE", "AVALANCHE", "OVERCLOCK"}},
+        {"de-de", {"CREW", "SOUND", "DUNGEONS", "GEODE", "QUESTS", "MIXTAPE", "CREDITS", "HANGAR", "POWER", "UPS",
+                   "JACKPOT", "RATE"}},
+        {"es-es", {"GENERAL", "NO"}},
+        {"es-la", {"GENERAL", "NO"}},
+        {"sv-se", {"AMMO"}},
+        {"it-it", {"DRONE", "GEODE", "NO"}},
+        {"tr-tr", {"HANGAR"}},
+        {"fr-fr", {"AIR", "CHARGE", "CIRCUIT", "DANGER", "BRUTE", "DRONE", "CODEX", "RUNES", "CREVASSE", "HOSTILE",
+                   "HANGAR", "CONDUIT", "OPTIONS", "RARE", "PROJECTILES", "AVALANCHE", "TRAITS"}},
+    };
+    std::set<std::string> same = SameInEveryLanguage();
+    for (const auto& [language, shared] : words) {
+        if (language == culture) same.insert(shared.begin(), shared.end());
+    }
+    return same;
+}
+
+// What a player reads of a text: without its tags and placeholders.
+std::string Shown(std::string_view text) {
+    std::string shown = ParseRichText(text, 20).text;
+    for (size_t open = shown.find('{'); open != shown.npos; open = shown.find('{')) {
+        const size_t close = shown.find('}', open);
+        shown.erase(open, close == shown.npos ? shown.npos : close - open + 1);
+    }
+    return shown;
+}
+
+// A text that English writes in capitals, as a title or a button, is written so in every language, by the rules of
+// the language: Turkish capitals dot their "İ". A word of two letters such as "OK" is an abbreviation, not a style.
+std::vector<std::string> FaultsOfCapitals(const TextDictionary& translation, const TextDictionary& english,
+                                          std::string_view culture) {
+    const std::string language = LocalizationFontConfiguration::LanguageOf(culture).tag;
+    std::vector<std::string> faults;
+    for (const auto& [code, text] : english) {
+        const std::string shown = Shown(text);
+        const auto translated = translation.find(code);
+        if (translated == translation.end() || CodePointCount(shown) < 3 || shown != ToUpper(shown) ||
+            ToLower(shown) == shown)
+            continue;
+        const std::string theirs = Shown(translated->second);
+        if (theirs != ToUpperIn(theirs, language))
+            faults.push_back(fmt::format("\"{}\" is in capitals in English, so \"{}\" should be \"{}\"", code, theirs,
+                                         ToUpperIn(theirs, language)));
+    }
+    return faults;
+}
+
 void Report(std::string_view where, const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) Log::Error("{}: {}", where, fault);
 }
@@ -62,8 +127,9 @@ const CheckRule translations("translations", [](const Content&) {
         if (!Tables::IsTranslation(name)) continue;
         const std::string where = "text/" + name.string();
         const auto english = tables.find(name.parent_path() / config->DefaultCulture());
-        Report(where,
-               TextAudit::FaultsOfTranslation(table, english == tables.end() ? TextDictionary() : english->second));
+        const TextDictionary& source = english == tables.end() ? TextDictionary() : english->second;
+        Report(where, TextAudit::FaultsOfTranslation(table, source, SameAsEnglishIn(name.filename().string())));
+        Report(where, FaultsOfCapitals(table, source, name.filename().string()));
         if (!config->ContainsCulture(name.filename().string())) {
             Log::Error("{}: this culture is not among the _supportedCultures of data/QevLocalizationConfig", where);
         }

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         settings.headless = true;
         // The same on every machine, as both end up in the save.
         settings.deviceName = "Driver";
-        settings.locale = "en-US";
+        if (settings.locale.empty()) settings.locale = "en-US";
         settings.checkLayouts = true;
 
         Application game(settings);

@@ -55,6 +55,16 @@ const DriveCommand save("save", [](Driver& driver, Arguments& arguments) {
     WriteStartingSave(Files::Read(Driver::InRepository(arguments.Word())));
 });
 
+// The save forgets its language, as a new one has none, so that the sign-in takes the system's (--locale).
+const DriveCommand forgetCulture("culture system", [](Driver& driver, Arguments&) {
+    driver.RequireNotStarted();
+    const std::string path = SaveFile::PathFor(Application::Settings().profile);
+    if (!Files::Exists(path)) throw CommandFailed("name a save first");
+    Json save = Json::Parse(Files::Read(path));
+    save["_selectedCultureName"] = Json("null");
+    WriteStartingSave(save.Dump());
+});
+
 // All that a player leaves in a home: the save, the stored settings, the cloud and what the publisher remembers of it.
 // The log is the game's own and stays behind.
 void CopyHome(const std::string& from, const std::string& to) {

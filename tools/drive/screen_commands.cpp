@@ -3,13 +3,19 @@
 
 #include "drive/driver.h"
 #include "drive/finger.h"
+#include "drive/fit_check.h"
 #include "drive/screen_reader.h"
+#include "engine/core/statics.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "utils/collections/cached_reference.h"
+#include "utils/localization/qev_localization_interpreter.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 [[noreturn]] void FailAsNotShown(const std::string& path) {
@@ -93,3 +99,71 @@ const DriveCommand tree("tree", [](Driver&, Arguments&) {
     for (const auto& root : Scenes::AllRoots()) PrintTree(*root);
 });
 }  // namespace
+
+namespace {
+std::string CurrentCulture() { return RosettaStone::CurrentInterpreter().CurrentReference()->CultureCode(); }
+}  // namespace
+
+namespace {
+// What `check fit` found, kept for `expect fitting`, so that one run names every fault.
+struct FitFaults {
+    std::vector<std::string> lines;
+};
+}  // namespace
+
+// Notes each text of the screen that does not fit, naming the screen and the culture.
+const DriveCommand checkFit("check fit", [](Driver&, Arguments& arguments) {
+    const std::string screen = arguments.Word();
+    const std::string culture = CurrentCulture();
+    const std::string& locale = Application::Settings().locale;
+    if (culture == "en-us" && !locale.starts_with("en"))
+        throw CommandFailed(fmt::format("the game speaks English, not the language of {}", locale));
+    for (const std::string& fault : FitCheck::Faults())
+        Static<FitFaults>().lines.push_back(fmt::format("{} {}: {}", screen, culture, fault));
+});
+
+// Puts each text whose code matches on the label, as the game does one after another (the lines of the story in
+// the dialogue box, say), and notes each that does not fit. Each of the codes given matches itself and those that
+// begin with it and "_"; "Boss*Name" matches by beginning and end.
+const DriveCommand checkTexts("check texts", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    // The label need not show now: the loading screen's tip is hidden between loads.
+    const auto object = FindObject(path, Search::IncludeInactive);
+    const auto label = object ? object->GetComponent<Label>() : Ref<Label>();
+    if (!label) throw CommandFailed("there is no label " + path);
+    const std::string culture = CurrentCulture();
+    const std::string shown = label->Text();
+    const auto& table = RosettaStone::CurrentInterpreter().CurrentReference()->EditorData();
+    while (!arguments.IsEmpty()) {
+        const std::string pattern = ToUpper(arguments.Word());
+        const size_t star = pattern.find('*');
+        const std::string prefix = pattern.substr(0, star), suffix = star == pattern.npos ? "" : pattern.substr(star + 1);
+        int count = 0;
+        for (const auto& [code, text] : table) {
+            const bool matches = star == pattern.npos ? code == pattern || code.starts_with(prefix + "_")
+                                                      : code.starts_with(prefix) && code.ends_with(suffix);
+            if (!matches) continue;
+            ++count;
+            label->SetText(text);
+            const auto note = [&](const std::string& fault) {
+                Static<FitFaults>().lines.push_back(fmt::format("{} {}: {} [{}]: {}", path, culture, object->Path(), code, fault));
+            };
+            const Vec2 size = label->TextSize(), room = label->GetRect()->Size();
+            if (!label->TextFits())
+                note(fmt::format("runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", size.x, size.y, room.x, room.y));
+            if (label->ShownFontSize() < FitCheck::SmallestSize - 0.01f)
+                note(fmt::format("is drawn at {:.1f}, below {}", label->ShownFontSize(), FitCheck::SmallestSize));
+        }
+        if (count == 0) throw CommandFailed("no text's code matches " + pattern);
+    }
+    label->SetText(shown);
+});
+
+// Fails when `check fit` has found anything.
+const DriveCommand expectFitting("expect fitting", [](Driver&, Arguments&) {
+    const std::vector<std::string> faults = std::exchange(Static<FitFaults>().lines, {});
+    if (faults.empty()) return;
+    std::string message = fmt::format("{} texts do not fit at {}x{}:", faults.size(), Screen::Size().x, Screen::Size().y);
+    for (const std::string& fault : faults) message += "\n  " + fault;
+    throw CommandFailed(message);
+});

@@ -128,12 +128,16 @@ void ProjectileDefault::PassThrough(HitCollider& hurtbox, const CastHit& hit) co
 bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2 from, Vec2 step) {
     _lastHit = hurtbox.Owner();
     hurtbox.Stats()->TakeDamage(*_damageInfo, hit.point, Normalized(_direction));
-    PlayHitEffect(hit.point);
-    if (_flightPlace < 0) return false;
+    // What the hit set off may have ended the shot already.
+    if (_flightPlace < 0) {
+        PlayHitEffect(hit.point);
+        return false;
+    }
 
-    // A ricochet shot that finds no one to turn to ends here, even when it could pierce.
+    // The hit shows only where the shot ends: one that pierces or turns flies on unmarked. A ricochet shot that finds
+    // no one to turn to ends here, even when it could pierce.
     if (_modifiers.IsRicochetShot()) {
-        if (!Ricochet(from + Normalized(step) * hit.distance)) StopBehaviour();
+        if (!Ricochet(from + Normalized(step) * hit.distance)) EndAt(hit.point);
         return false;
     }
     if (_modifiers.IsPiercingShot()) {
@@ -141,8 +145,13 @@ bool ProjectileDefault::HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2
         ApplyDamageBonus(true, _modifiers.PiercingShotDamageDecay());
         return true;
     }
-    StopBehaviour();
+    EndAt(hit.point);
     return false;
+}
+
+void ProjectileDefault::EndAt(Vec2 point) {
+    PlayHitEffect(point);
+    if (_flightPlace >= 0) StopBehaviour();
 }
 
 void ProjectileDefault::HitWall(const CastHit& hit, Vec2 step) {
@@ -168,7 +177,8 @@ void ProjectileDefault::Bounce(const CastHit& hit, Vec2 step) {
 bool ProjectileDefault::Ricochet(Vec2 from) {
     const auto next = TakeRicochet(from, _lastHit);
     if (!next) return false;
-    _direction = next->GetComponent<Collider>()->WorldShape().Center() - from;
+    // Turned to where the enemy stands, as a missile is.
+    _direction = next->Position2D() - from;
     FlyFrom(from);
     return true;
 }

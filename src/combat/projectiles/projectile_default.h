@@ -41,6 +41,8 @@ private:
     void PassThrough(HitCollider& hurtbox, const CastHit& hit) const;
     // Whether the bullet flies straight on.
     bool HitTarget(HitCollider& hurtbox, const CastHit& hit, Vec2 from, Vec2 step);
+    // Shows the hit there, and stops.
+    void EndAt(Vec2 point);
     void HitWall(const CastHit& hit, Vec2 step);
     void Bounce(const CastHit& hit, Vec2 step);
     bool Ricochet(Vec2 from);

@@ -62,9 +62,10 @@ void ProjectileHoming::UpdateVelocity() {
     const float seconds = Time::Delta();
     _angularSpeedMultiplier = Clamp01(_angularSpeedMultiplier + seconds * _angularAcceleration);
     _currentSpeed = std::min(_currentSpeed + seconds * _acceleration, _topSpeed);
-    if (_targetStats && !_targetStats->Alive()) SetTarget({});
 
     if (_target && _age > _noCorrectionTime) {
+        // A dead target is let go only once the missile would turn to it; that frame it flies on as it was.
+        if (_targetStats && !_targetStats->Alive()) return SetTarget({});
         const Vec2 wanted = Normalized(_target->Position2D() - Owner().Position2D());
         _direction = Lerp(Normalized(_direction), wanted, _angularSpeedMultiplier * _angularSpeed * seconds);
     }

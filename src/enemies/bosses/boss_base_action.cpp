@@ -40,11 +40,13 @@ void BossBaseAction::Spawn(Component& holder, Ref<EnemySet> set, Vec3 center) {
     holder.StartRoutine(SpawnEnemiesWithDelay(set, std::move(points)));
 }
 
+// Any of the sets, the last one too.
 void BossBaseAction::Spawn(Component& holder, Vec3 center) {
     _enemySetIndex = Random::Range(0, static_cast<int>(_enemiesSets.size()));
     Spawn(holder, _enemiesSets.at(_enemySetIndex), center);
 }
 
+// The enemies of an earlier summon stay whole: without their stats they could not die, and the room would never clear.
 Routine BossBaseAction::SpawnEnemiesWithDelay(Ref<EnemySet> set, std::vector<Vec3> points) {
     _currentSpawnedEnemies.clear();
     for (size_t i = 0; i < points.size(); ++i) {

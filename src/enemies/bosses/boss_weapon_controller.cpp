@@ -204,6 +204,7 @@ void BossWeaponController::PlayAtBoss(const SoundPath& sound) const {
 
 void BossWeaponController::StartMovementSound(const SoundPath& sound) {
     if (sound.empty()) return;
+    // One slot, one loop: a loop pushed out of the slot could never be stopped.
     StopMovementSound();
     _movementSoundInstance = StringSoundExtension::GetInstance(sound);
     _movementSoundInstance.Start();

@@ -33,6 +33,7 @@ public:
     void Perform(const BossActionData& action);
     // Stands still for `loopTime`. With `changeGraphics` the animator is told that the armour is broken.
     void ChangeStage(float loopTime, bool changeGraphics);
+    // Once an action has run: ends it, stops the body and takes the weapons away.
     void Death();
 
     EElement CurrentElement() const { return _currentElement; }

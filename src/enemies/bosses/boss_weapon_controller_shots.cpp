@@ -51,6 +51,7 @@ void BossWeaponController::Shot(const BossActionData& action, Vec2 direction, Ve
     }
 }
 
+// Shells come from the pool like every other shot, and go back to it when they land.
 void BossWeaponController::ShotMortar(const BossActionData& action, Vec2 endPoint, Vec2 startPoint) {
     const RuntimeWeapon& weapon = *_equipedWeapons.at(action.WeaponIndex());
     const auto shell = ProjectilesManager::Instance()->Spawn(action.Projectile()).As<ProjectileMortar>();

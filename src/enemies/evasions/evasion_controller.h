@@ -22,7 +22,7 @@ public:
 
     Ref<CharacterSheet> Character() const { return _character; }
     Ref<CharacterDataController> Data() const { return _data; }
-    // 1 right after a use, falling; at 0 or below the skill is ready.
+    // 1 right after a use, falling; at 0 or below the skill is ready. 0 with a full cooldown of 0, which is always ready.
     float Cooldown() const;
 
     // Wired to the hub's load event.

@@ -63,6 +63,7 @@ void InvincibilityController::OnDisable() {
     }
 }
 
+// A blow that kills starts no shield.
 void InvincibilityController::InformTakenDamage(float amount) {
     if (amount <= 0 || !_data->Stats()->Alive()) return;
     const ShieldPowerUp* shield = IdleShield(ShieldType::Emergency);

@@ -64,6 +64,8 @@ std::optional<int> CommandLine::Parse(Program program, int argc, char** argv) {
                 "--now", [&](const auto& text) { settings.startTicks = ParseTicks(text); },
                 "Local time at the start (default: 2026-01-05T10:00)")
             ->type_name("TIME");
+        parser.add_option("--locale", settings.locale, "The system's language, as LANG gives it (default: en-US)")
+            ->type_name("LANGUAGE-COUNTRY");
         parser.add_option("SCRIPT", script, "The play script; - reads standard input")->required();
     }
     try {

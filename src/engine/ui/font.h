@@ -2,7 +2,8 @@
 
 #include "engine/assets/asset.h"
 
-// A typeface for labels, named by its installed family. Letters that it lacks come from the Noto and WenQuanYi fonts.
+// A typeface for labels, named by its installed family. Letters that it lacks come from the fonts of the text's language
+// (engine/ui/text/text_language.h).
 class Font : public Asset {
 public:
     static void Describe(TypeInfo<Font>& type);

@@ -5,6 +5,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/text/glyph_cache.h"
 #include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_language.h"
 #include "engine/ui/text/text_shaper.h"
 #include "engine/ui/ui_codecs.h"
 
@@ -26,6 +27,7 @@ REGISTER_TYPE(Label) {
 namespace {
 
 constexpr float LargestGlyph = 384;  // Pixels. Beyond it a glyph is stretched.
+constexpr float FitSlack = 1;        // Units that a text may pass its rectangle by, for rounding.
 
 // Text that is being scaled draws from a few fixed sizes, each a little larger than needed.
 float RasterSize(float pixels, bool isAtRest) {
@@ -82,6 +84,14 @@ void Label::SetOutline(float width, Color color) {
 
 Vec2 Label::TextSize() const { return Remembered(_drawn, GetRect()->Size()).size; }
 
+float Label::ShownFontSize() const { return Remembered(_drawn, GetRect()->Size()).fontSize; }
+
+bool Label::TextFits() const {
+    const Vec2 room = GetRect()->Size();
+    const Vec2 size = TextSize();
+    return size.x <= room.x + FitSlack && size.y <= room.y + FitSlack;
+}
+
 float Label::WidthOf(const std::string& text) const { return Shape(text, _size, 0)->size.x; }
 
 Vec2 Label::ContentSize(std::optional<float> width) const {
@@ -101,15 +111,16 @@ std::shared_ptr<const ShapedText> Label::Shape(const std::string& text, float si
                                        .bold = !_font || _font->IsBold(),
                                        .rich = _rich,
                                        .wrapWidth = _wrap ? std::max(width, 0.f) : 0,
-                                       .lineSpacing = _lineSpacing});
+                                       .lineSpacing = _lineSpacing,
+                                       .language = TextLanguages::Current()});
 }
 
 std::shared_ptr<const ShapedText> Label::ShapeToFit(Vec2 room) const {
-    constexpr float Slack = 1, ShrinkStep = 0.93f;
+    constexpr float ShrinkStep = 0.93f;
     for (float size = _size;; size = std::max(size * ShrinkStep, _minSize)) {
         auto shaped = Shape(_text, size, room.x);
-        const bool tooWide = room.x > 0 && shaped->size.x > room.x + Slack;
-        const bool tooHigh = room.y > 0 && shaped->size.y > room.y + Slack;
+        const bool tooWide = room.x > 0 && shaped->size.x > room.x + FitSlack;
+        const bool tooHigh = room.y > 0 && shaped->size.y > room.y + FitSlack;
         if (_minSize <= 0 || size <= _minSize || !(tooWide || tooHigh)) return shaped;
     }
 }
@@ -150,8 +161,9 @@ void Label::PaintGlyphs(const Brush& brush, const ShapedText& shaped, bool isOut
 }
 
 const ShapedText& Label::Remembered(Memo& memo, Vec2 room) const {
+    const uint32_t language = TextLanguages::Version();
     const bool holds = memo.shaped && memo.room == room && memo.size == _size && memo.font == _font.Id() &&
-                       memo.rich == _rich && memo.text == _text;
-    if (!holds) memo = {_text, _font.Id(), _size, _rich, room, ShapeToFit(room)};
+                       memo.rich == _rich && memo.language == language && memo.text == _text;
+    if (!holds) memo = {_text, _font.Id(), _size, _rich, language, room, ShapeToFit(room)};
     return *memo.shaped;
 }

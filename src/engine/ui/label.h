@@ -31,11 +31,15 @@ public:
     void SetFont(Ref<Font> font);
     float FontSize() const { return _size; }
     void SetFontSize(float size);
+    Alignment GetAlignment() const { return _align; }
     void SetAlignment(Alignment alignment) { _align = alignment; }
     void SetOutline(float width, Color color);
 
-    // The room that the text takes now, after wrapping and shrinking.
+    // The room that the text takes now, after wrapping and shrinking, and the size that shrinking left it.
     Vec2 TextSize() const;
+    float ShownFontSize() const;
+    // Whether the text fits the rectangle, once shrunk as far as it may.
+    bool TextFits() const;
     // The width that another text would take on one line.
     float WidthOf(const std::string& text) const;
 
@@ -49,6 +53,7 @@ private:
         ObjectId font;
         float size = 0;
         bool rich = true;
+        uint32_t language = 0;
         Vec2 room{0, 0};
         std::shared_ptr<const ShapedText> shaped;
     };

@@ -1,6 +1,8 @@
 #include "shell/fonts/logo_selector.h"
 
 #include "engine/core/log.h"
+#include "engine/core/message_router.h"
+#include "run/messages.h"
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/image.h"
@@ -16,6 +18,11 @@ REGISTER_TYPE(LogoSelector) {
     FIELD(_logoImage);
     FIELD(_logoDatas);
     METHOD(Relocalize);
+}
+
+void LogoSelector::OnStart() {
+    if (ServiceRegistry::Resolve<MessageRouter>())
+        AddHandler(Bind(this, [this](MessageTypes::LanguageChange) { Relocalize(); }));
 }
 
 void LogoSelector::Relocalize() {

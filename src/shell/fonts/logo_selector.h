@@ -22,7 +22,8 @@ private:
     Ref<Sprite> _cultureLogo;
 };
 
-// Shows the logo of the chosen language; the first logo, the English one, for any other.
+// Shows the logo of the chosen language; the first logo, the English one, for any other. It follows a change of
+// language in the options.
 class LogoSelector : public Component {
 public:
     static void Describe(TypeInfo<LogoSelector>& type);
@@ -30,6 +31,7 @@ public:
     void Relocalize();
 
 private:
+    void OnStart() override;
     void OnEnable() override { Relocalize(); }
 
     Ref<Image> _logoImage;

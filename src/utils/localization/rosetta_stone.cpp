@@ -2,9 +2,11 @@
 
 #include "engine/core/statics.h"
 #include "engine/system/stored_settings.h"
+#include "engine/ui/text/text_language.h"
 #include "events/singletons/guaranteed_so.h"
 #include "utils/collections/cached_reference.h"
 #include "utils/localization/context_manager.h"
+#include "utils/localization/localization_font_configuration.h"
 #include "utils/localization/qev_localization_config.h"
 #include "utils/localization/qev_localization_interpreter.h"
 
@@ -43,6 +45,7 @@ void LoadCulture(std::string_view cultureCode) {
     interpreter->RegisterContextManager(state._contextManager);
 
     if (const InterpreterPtr old = state._currentInterpreter.CurrentReference()) old->RemoveCurrentContextManager();
+    TextLanguages::Set(LocalizationFontConfiguration::LanguageOf(code));
     state._currentInterpreter.ChangeReference(interpreter);
     StoredSettings::SetString(config->StoredSettingsCurrentCultureProperty(), code);
 }

@@ -89,3 +89,33 @@ TEST_F(TextTest, JapaneseBreaksOnlyBetweenPhrasesAndALongOneStillFits) {
     EXPECT_GT(narrow->lines.size(), 2u);
     for (const ShapedLine& line : narrow->lines) EXPECT_LE(line.width, 71);
 }
+
+TEST_F(TextTest, TheLanguageChoosesTheShapeOfAChineseCharacter) {
+    // 直 and 骨 are drawn apart in Japan and in Taiwan.
+    const auto faceIn = [](const char* tag, const char* family) {
+        const TextLanguage language{.tag = tag, .fallbacks = {family}};
+        const auto shaped = Static<TextShaper>().Shape({.text = "直骨", .family = "Play", .size = 20, .language = language});
+        return std::pair(shaped->lines.at(0).glyphs.at(0).face, shaped->lines.at(0).glyphs.at(0).index);
+    };
+    EXPECT_NE(faceIn("ja", "Noto Sans CJK JP"), faceIn("zh-TW", "Noto Sans CJK TC"));
+}
+
+TEST_F(TextTest, KoreanAndThaiBreakBetweenWordsOnly) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"무기를 골라 전투에 나서세요", {"무기를", "골라", "전투에", "나서세요"}},
+        {"เลือกอาวุธแล้วออกไปต่อสู้", {"เลือก", "อาวุธ", "แล้ว", "ออก", "ไป", "ต่อสู้"}},
+    };
+    for (const auto& [text, words] : cases) {
+        const std::string whole = text;
+        std::vector<size_t> starts;
+        for (const char* word : words) starts.push_back(whole.find(word));
+        for (const float width : {90.f, 110.f, 160.f}) {
+            const auto shaped = Static<TextShaper>().Shape({.text = whole, .family = "Play", .size = 20, .wrapWidth = width});
+            EXPECT_GT(shaped->lines.size(), 1u) << text;
+            for (const ShapedLine& line : shaped->lines) {
+                ASSERT_FALSE(line.glyphs.empty());
+                EXPECT_TRUE(std::ranges::count(starts, line.glyphs.front().byte)) << text << " at " << width;
+            }
+        }
+    }
+}

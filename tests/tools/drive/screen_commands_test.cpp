@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drive/driver.h"
 #include "support/engine_test.h"
 
@@ -41,4 +43,62 @@ TEST_F(ScreenCommandsTest, WhatAPlayerCouldNotDoOrSeeFailsTheScript) {
         const std::string failure = FailureOf(script);
         EXPECT_NE(failure.find(reason), failure.npos) << script << ": " << failure;
     }
+}
+
+using FitCheckTest = EngineTest;
+
+TEST_F(FitCheckTest, NamesEachTextThatAPlayerWouldSeeOutOfPlace) {
+    WriteAsset("scenes/Texts.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
+        { "name": "Fits", "rect": { "anchor": "top-left", "size": [300, 40], "at": [20, -20] }, "components": { "Label": { "text": "Play" } } },
+        { "name": "Long", "rect": { "anchor": "top-left", "size": [100, 30], "at": [20, -100] },
+          "components": { "Label": { "text": "Unabhängigkeitserklärung", "wrap": false } } },
+        { "name": "Tiny", "rect": { "anchor": "top-left", "size": [100, 30], "at": [20, -200] },
+          "components": { "Label": { "text": "Unabhängigkeitserklärung", "minSize": 10 } } },
+        { "name": "Page", "rect": {}, "children": [
+          { "name": "Under", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [20, 20] }, "components": { "Label": { "text": "Ready" } } },
+          { "name": "Over", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [30, 30] }, "components": { "Label": { "text": "Steady" } } },
+          { "name": "Behind", "rect": { "anchor": "top-right", "size": [60, 40], "at": [-20, -20] }, "components": { "Label": { "text": "Hidden away" } } },
+          { "name": "Cover", "rect": { "anchor": "top-right", "size": [300, 80], "at": [-10, -10] }, "components": { "Image": {} } }] },
+        { "name": "Popup", "rect": {}, "children": [
+          { "name": "Over", "rect": { "anchor": "bottom-left", "size": [200, 40], "at": [30, 30] }, "components": { "Label": { "text": "Go" } } }] },
+        { "name": "Edge", "rect": { "anchor": "right", "size": [200, 40], "at": [150, 0] }, "components": { "Label": { "text": "Far" } } },
+        { "name": "Window", "rect": { "size": [100, 60] }, "components": { "Mask": {} }, "children": [
+          { "name": "Cut", "rect": { "size": [300, 40] }, "components": { "Label": { "text": "Sehr lange Worte" } } }] }] }] })");
+    Driver driver{App()};
+    try {
+        driver.RunScript("scene Texts\ncheck fit texts\nexpect fitting");
+        ADD_FAILURE() << "every text fits";
+    } catch (const CommandFailed& failure) {
+        const std::string message = failure.what();
+        for (const char* fault :
+             {"texts en-us: Screen/Long \"Unabhängigkeitserklärung\": runs out of its box",
+              "Screen/Tiny \"Unabhängigkeitserklärung\": is drawn at", "Screen/Page/Under \"Ready\": lies over Screen/Page/Over",
+              "Screen/Edge \"Far\": runs off the screen", "Screen/Window/Cut \"Sehr lange Worte\": is cut off by the mask of Screen/Window"}) {
+            EXPECT_THAT(message, testing::HasSubstr(fault));
+        }
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("Screen/Fits")));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("Popup"))) << "a popup hides what lies under it";
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("Behind"))) << "and so does what is drawn over a text";
+        EXPECT_THAT(message, testing::HasSubstr("7 texts do not fit at 1280x720"));
+    }
+}
+
+TEST_F(FitCheckTest, EveryTextThatALabelTakesInTurnIsTried) {
+    WriteAsset("scenes/Line.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
+        { "name": "Line", "rect": { "size": [300, 40] }, "components": { "Label": { "text": "Hello" } } }] }] })");
+    Driver driver{App()};
+    driver.RunScript("scene Line");
+    const auto failureOf = [&](const std::string& script) {
+        try {
+            driver.RunScript(script);
+        } catch (const CommandFailed& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+    const std::string failure = failureOf("check texts Screen/Line story_planet_arrival pregame_play\nexpect fitting");
+    EXPECT_THAT(failure, testing::HasSubstr("Screen/Line [STORY_PLANET_ARRIVAL_1]: runs out of its box"));
+    EXPECT_THAT(failure, testing::Not(testing::HasSubstr("PREGAME_PLAY")));
+    EXPECT_THAT(failureOf("check texts Screen/Line no_such_text"), testing::HasSubstr("no text's code matches NO_SUCH_TEXT"));
+    EXPECT_THAT(failureOf("expect text Screen/Line \"Hello\""), testing::IsEmpty()) << "the label shows its own text again";
 }

@@ -15,18 +15,18 @@ namespace {
 constexpr float ShapingSize = 64;
 constexpr float WidestLine = 1e6f;
 constexpr size_t GenerationSize = 1024;
-constexpr const char* Fallbacks = ",Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
 
 // Lines are spaced by the font size alone, with capitals centred, so that a translation which falls back to a taller
 // font still sits in the middle of its button.
 constexpr float LineHeight = 1.2f;
 constexpr float Baseline = 0.93f;
 
-// How a character takes part in a Japanese phrase.
-enum class Kana { Hiragana, Katakana, Kanji, Other };
+// How a character takes part in a Japanese phrase or a Korean word.
+enum class Kana { Hiragana, Katakana, Kanji, Hangul, Other };
 
 Kana KanaOf(gunichar c) {
     if ((c >= 0x3041 && c <= 0x309f)) return Kana::Hiragana;
+    if ((c >= 0xac00 && c <= 0xd7a3) || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f)) return Kana::Hangul;
     // The prolonged sound mark belongs to the katakana, the middle dot between words does not.
     if ((c >= 0x30a0 && c <= 0x30ff && c != 0x30fb) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f))
         return Kana::Katakana;
@@ -40,9 +40,11 @@ Kana KanaOf(gunichar c) {
 // Japanese has no spaces, and the standard rules let a line break between any two kana or kanji, which splits words
 // ("キノ" and "コ"). So a text with kana keeps each phrase on one line: a line may break where a word in kanji or
 // katakana follows hiragana (a particle or an ending), and wherever punctuation or a space allows it.
-// Chinese, which has no kana, keeps breaking between any two characters, as it should.
+// Korean puts spaces between its words, yet the same rules would break between any two syllables: a word in Hangul
+// stays whole too. Chinese, which has neither, keeps breaking between any two characters, as it should, and Thai
+// between its words, which Pango finds by a dictionary.
 bool KeepPhrasesWhole(PangoAttrList* list, std::string_view text) {
-    bool hasKana = false;
+    bool hasPhrases = false;
     std::optional<size_t> phraseStart;
     Kana before = Kana::Other;
     const auto close = [&](size_t end) {
@@ -57,7 +59,7 @@ bool KeepPhrasesWhole(PangoAttrList* list, std::string_view text) {
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const size_t byte = at - text.data();
         const Kana kind = KanaOf(g_utf8_get_char(at));
-        hasKana = hasKana || kind == Kana::Hiragana || kind == Kana::Katakana;
+        hasPhrases = hasPhrases || kind == Kana::Hiragana || kind == Kana::Katakana || kind == Kana::Hangul;
         const bool joins = kind != Kana::Other && before != Kana::Other && !(before == Kana::Hiragana && kind != Kana::Hiragana);
         if (!joins) {
             close(byte);
@@ -66,7 +68,7 @@ bool KeepPhrasesWhole(PangoAttrList* list, std::string_view text) {
         before = kind;
     }
     close(text.size());
-    return hasKana;
+    return hasPhrases;
 }
 
 void AddAttribute(PangoAttrList* list, const TextSpan& span, PangoAttribute* attribute) {
@@ -75,8 +77,10 @@ void AddAttribute(PangoAttrList* list, const TextSpan& span, PangoAttribute* att
     pango_attr_list_insert(list, attribute);
 }
 
-void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize, bool keepPhrases) {
+void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize, const std::string& language,
+                bool keepPhrases) {
     PangoAttrList* list = pango_attr_list_new();
+    pango_attr_list_insert(list, pango_attr_language_new(pango_language_from_string(language.c_str())));
     if (keepPhrases) KeepPhrasesWhole(list, text.text);
     for (const TextSpan& span : text.spans) {
         if (span.bold) AddAttribute(list, span, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
@@ -90,7 +94,9 @@ void ApplySpans(PangoLayout* layout, const RichText& text, float baseSize, bool 
 
 void ApplyFont(PangoLayout* layout, const TextRequest& request) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, (request.family + Fallbacks).c_str());
+    std::string families = request.family;
+    for (const std::string& fallback : request.language.fallbacks) families += "," + fallback;
+    pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, request.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -136,7 +142,7 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
     const auto shape = [&](bool keepPhrases) {
         const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_layout_new(_context), g_object_unref);
         ApplyFont(layout.get(), request);
-        ApplySpans(layout.get(), text, request.size, keepPhrases);
+        ApplySpans(layout.get(), text, request.size, request.language.tag, keepPhrases);
         pango_layout_set_text(layout.get(), text.text.data(), static_cast<int>(text.text.size()));
         if (request.wrapWidth > 0) {
             // One unit of slack, so that a label sized to its own text does not wrap by a rounding error.
@@ -156,7 +162,7 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
 
 ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, const TextRequest& request) {
     const float scale = request.size / (ShapingSize * PANGO_SCALE);
-    ShapedText shaped;
+    ShapedText shaped{.fontSize = request.size};
     for (const GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
         const auto* source = static_cast<const PangoLayoutLine*>(node->data);
         ShapedLine& line = shaped.lines.emplace_back();

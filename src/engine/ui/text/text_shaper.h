@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text/text_language.h"
+
 struct RichText;
 struct _cairo_font_face;
 struct _PangoContext;
@@ -27,6 +29,7 @@ struct TextRequest {
     bool rich = true;
     float wrapWidth = 0;  // 0 never wraps
     float lineSpacing = 1;
+    TextLanguage language;
 
     auto operator<=>(const TextRequest&) const = default;
 };
@@ -51,9 +54,10 @@ struct ShapedLine {
 struct ShapedText {
     std::vector<ShapedLine> lines;
     glm::vec2 size{0};
+    float fontSize = 0;  // of the text that has no size of its own
 };
 
-// Turns texts into glyphs with Pango: font fallback, joining, right-to-left order and line breaks. No pixel is touched,
+// Turns texts into glyphs with Pango: font fallback, joining, right-to-left order and line breaks by the language. No pixel is touched,
 // and the result does not depend on the window's size. Recent results are remembered, so the damage numbers of a fight
 // are mostly look-ups.
 class TextShaper {

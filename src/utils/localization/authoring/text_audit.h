@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "utils/persistence/nrbf/nrbf_codec.h"
@@ -9,7 +10,9 @@ namespace TextAudit {
 
 // The codes of an expression that the table lacks, and placeholders that its parameters cannot fill.
 std::vector<std::string> FaultsOfExpression(std::string_view expression, const TextDictionary& table);
-// The codes that only one of the two tables has, and the texts whose placeholders differ.
-std::vector<std::string> FaultsOfTranslation(const TextDictionary& translation, const TextDictionary& english);
+// The codes that only one of the two tables has, the texts whose placeholders or tags differ, and those left in English.
+// A text the same as in English is left so when it has a word that `mayStay` lacks (names and the like, in capitals).
+std::vector<std::string> FaultsOfTranslation(const TextDictionary& translation, const TextDictionary& english,
+                                             const std::set<std::string>& mayStay = {});
 
 }  // namespace TextAudit

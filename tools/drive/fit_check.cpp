@@ -1,0 +1,141 @@
+#include "drive/fit_check.h"
+
+#include <fmt/format.h>
+
+#include "drive/screen_reader.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "utils/localization/labels/label_localizer.h"
+
+namespace {
+
+// Screen pixels that a text may pass an edge by, for rounding and for the outline.
+constexpr float Slack = 2;
+
+struct ShownText {
+    Ref<Label> label;
+    // What the label belongs to directly below its canvas: a screen, a panel over it, a popup. Texts of two layers may
+    // lie over each other, as the one in front hides the other.
+    const SceneObject* layer;
+    Rect box;   // of the label, in screen pixels
+    Rect text;  // what its text covers
+};
+
+std::string NameOf(const Label& label) {
+    const auto localizer = label.Owner().GetComponent<LabelLocalizer>();
+    if (localizer && !localizer->TextCode().empty()) return fmt::format("{} [{}]", label.Owner().Path(), localizer->TextCode());
+    std::u32string text = DecodeUtf8(Replace(label.ShownText(), "\n", " "));
+    if (text.size() > 40) text = text.substr(0, 40) + U"…";
+    return fmt::format("{} \"{}\"", label.Owner().Path(), EncodeUtf8(text));
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.Max().x <= outer.Max().x + Slack &&
+           inner.Max().y <= outer.Max().y + Slack;
+}
+
+float OverlapOf(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return std::min(high.x - low.x, high.y - low.y);
+}
+
+// A scroll view cuts its rows off at its edges as they pass: that is no fault of theirs.
+Ref<Mask> CuttingMask(const SceneObject& object) {
+    for (auto above = object.Parent(); above; above = above->Parent()) {
+        const auto mask = above->GetComponent<Mask>();
+        if (!mask || !mask->IsEnabled()) continue;
+        const bool scrolls = above->GetComponent<ScrollView>() || (above->Parent() && above->Parent()->GetComponent<ScrollView>());
+        return scrolls ? Ref<Mask>() : mask;
+    }
+    return {};
+}
+
+std::optional<ShownText> Shown(Label& label) {
+    const SceneObject& object = label.Owner();
+    if (!label.IsEnabled() || label.GetColor().a < 0.01f || IsBlank(label.ShownText())) return std::nullopt;
+    if (!ScreenReader::IsShown(object)) return std::nullopt;
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    const auto rect = RectTransform::Find(object);
+    if (!canvas || !canvas->IsOverlay() || !rect) return std::nullopt;
+
+    const Rect box = rect->WorldRect();
+    const Vec2 local = rect->Size();
+    const Vec2 scale(local.x > 0 ? box.width / local.x : Canvas::ScreenScale(),
+                     local.y > 0 ? box.height / local.y : Canvas::ScreenScale());
+    const Vec2 size = label.TextSize() * scale;
+    const Vec2 low = box.Min() + (box.Size() - size) * label.GetAlignment().at;
+    const SceneObject* layer = &object;
+    while (layer->Parent() && layer->Parent().Get() != &canvas->Owner()) layer = layer->Parent().Get();
+    return ShownText{label, layer, box, {low.x, low.y, size.x, size.y}};
+}
+
+// Whether something solid drawn in front of the text hides it, as a button hides a caption left behind it.
+bool IsHiddenBy(const SceneObject& front, const Rect& text) {
+    for (const auto& image : front.GetComponentsInChildren<Image>()) {
+        const auto rect = RectTransform::Find(image->Owner());
+        if (image->IsEnabled() && image->GetColor().a > 0.9f && rect && ScreenReader::IsShown(image->Owner()) &&
+            Holds(rect->WorldRect(), text))
+            return true;
+    }
+    return false;
+}
+
+// What its layer draws after the label, the later siblings of the label and of each object above it, may hide it.
+bool IsHidden(const ShownText& shown) {
+    for (const SceneObject* object = &shown.label->Owner(); object != shown.layer; object = object->Parent().Get()) {
+        const auto& siblings = object->Parent()->ChildList();
+        for (size_t i = object->SiblingIndex() + 1; i < siblings.size(); ++i) {
+            if (siblings[i]->IsActive() && IsHiddenBy(*siblings[i], shown.text)) return true;
+        }
+    }
+    return false;
+}
+
+bool LieOverEachOther(const ShownText& a, const ShownText& b) {
+    const SceneObject &first = a.label->Owner(), &second = b.label->Owner();
+    return a.layer == b.layer && !first.IsChildOf(second) && !second.IsChildOf(first) && OverlapOf(a.text, b.text) > Slack;
+}
+
+void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
+    const Label& label = *shown.label;
+    const std::string name = NameOf(label);
+    if (!label.TextFits()) {
+        const Vec2 text = label.TextSize(), room = label.GetRect()->Size();
+        faults.push_back(fmt::format("{}: runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", name, text.x, text.y,
+                                     room.x, room.y));
+    }
+    if (label.ShownFontSize() < FitCheck::SmallestSize - 0.01f)
+        faults.push_back(fmt::format("{}: is drawn at {:.1f}, below {}", name, label.ShownFontSize(), FitCheck::SmallestSize));
+    if (!Holds(Rect::FromCorners({0, 0}, Screen::Size()), shown.text)) faults.push_back(name + ": runs off the screen");
+    if (const auto mask = CuttingMask(label.Owner())) {
+        const auto maskRect = RectTransform::Find(mask->Owner());
+        if (maskRect && !Holds(maskRect->WorldRect(), shown.text))
+            faults.push_back(fmt::format("{}: is cut off by the mask of {}", name, mask->Owner().Path()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FitCheck::Faults() {
+    std::vector<ShownText> shown;
+    for (const auto& label : FindComponents<Label>()) {
+        if (auto text = Shown(*label); text && !IsHidden(*text)) shown.push_back(*text);
+    }
+    std::vector<std::string> faults;
+    for (const ShownText& text : shown) CheckAlone(text, faults);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const ShownText &a = shown[i], &b = shown[j];
+            if (LieOverEachOther(a, b)) faults.push_back(fmt::format("{}: lies over {}", NameOf(*a.label), NameOf(*b.label)));
+        }
+    }
+    return faults;
+}
