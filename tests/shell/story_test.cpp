@@ -8,7 +8,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "progress/stages/stage_data.h"
 #include "run/interaction/interaction_behaviour.h"
 #include "run/messages.h"
@@ -384,6 +386,14 @@ TEST_F(StoryCommands, PlatesCrossFadeAndTheSamePlateChangesNothing) {
     display->SetBackground(true, comet, count);
     EXPECT_EQ(done, 3) << "nothing to fade, so at once";
     EXPECT_EQ(display->CurrentEnvironment(), comet);
+    // The plate fills every screen from 4:3 to ultrawide: no sliver of the run shows at its sides.
+    for (const Vec2Int& size : {Vec2Int{1024, 768}, Vec2Int{1280, 720}, Vec2Int{2560, 1080}}) {
+        Screen::SetSize(size);
+        Step(1);
+        const Rect plate = RectTransform::Of(*FindObject("DialogBackground/Plates/Primary/Picture"))->WorldRect();
+        EXPECT_TRUE(plate.x <= 0 && plate.y <= 0 && plate.x + plate.width >= size.x && plate.y + plate.height >= size.y)
+            << size.x << "x" << size.y << ": " << plate.x << ", " << plate.y << ", " << plate.width << ", " << plate.height;
+    }
 
     display->SetBackground(false, nullptr, count);
     EXPECT_TRUE(display->Owner().IsActive());
