@@ -79,15 +79,18 @@ const CheckRule enemies("enemy sets", [](const Content& content) {
     }
 });
 
-// What a run's camera shows round a point of a room, on the narrowest screen (4:3).
+// What a run's camera shows round a point of a room, on the narrowest screen (4:3). The view may stray past the
+// room by the camera's margin, so a point near the room's edge is nearer the view's middle than the room alone allows.
 Rect ViewAt(Vec2 point, const Rect& room) {
-    static const float lens =
-        Resources::LoadTemplate("run/combat_systems")->GetComponentInChildren<VirtualCamera>(Search::IncludeInactive)->LensSize();
+    static const Ref<VirtualCamera> camera =
+        Resources::LoadTemplate("run/combat_systems")->GetComponentInChildren<VirtualCamera>(Search::IncludeInactive);
+    const float lens = camera->LensSize(), margin = camera->BoundsMargin();
     const Vec2 half{lens * 4 / 3, lens};
     const auto axis = [](float at, float low, float high, float half) {
         return high - low <= 2 * half ? (low + high) / 2 : std::clamp(at, low + half, high - half);
     };
-    const Vec2 centre{axis(point.x, room.Min().x, room.Max().x, half.x), axis(point.y, room.Min().y, room.Max().y, half.y)};
+    const Vec2 low = room.Min() - margin, high = room.Max() + margin;
+    const Vec2 centre{axis(point.x, low.x, high.x, half.x), axis(point.y, low.y, high.y, half.y)};
     return Rect::FromCorners(centre - half, centre + half);
 }
 

@@ -22,6 +22,7 @@ public:
     // Keeps the view inside this rectangle of the world, grown by "boundsMargin" on every side; along a side where that
     // is shorter than the view, the view is centred on it. The shake may still stray past it.
     void SetBounds(Rect bounds) { _bounds = bounds; }
+    float BoundsMargin() const { return _boundsMargin; }
     void ClearBounds() { _bounds.reset(); }
 
 private:
