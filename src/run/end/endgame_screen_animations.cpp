@@ -20,7 +20,8 @@ void ShowNumber(Ref<Label> label, int number) { label->SetText(std::to_string(nu
 }  // namespace
 
 void EndgameScreenManager::Update() {
-    if (!Input::PrimaryPointer().pressed && !Input::GetButtonDown("Submit")) return;
+    const bool submitted = _submit.Down();
+    if (!Input::PrimaryPointer().pressed && !submitted) return;
     _skip = true;
     _allegianceBar->StopAnimations();
 }

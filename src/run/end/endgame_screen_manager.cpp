@@ -167,6 +167,7 @@ void EndgameScreenManager::InitializeFromRewards(const Reward& reward, ERewardMo
     CancelAnimations();
     _mode = mode;
     _skip = false;
+    _submit.Reset();
     _softCurrencyEarned = _allegianceEarned = 0;
     _ingredientsEarned.clear();
 
