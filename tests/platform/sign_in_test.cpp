@@ -98,7 +98,8 @@ TEST_F(SignIn, TheProfilesLocaleChoosesTheLanguage) {
         const char* language;
     } cases[] = {{"pt-BR", "pt-br", "Aplicar", "Português (Brasil)"},
                  {"ja-JP", "jp-jp", "適用", "日本語"},
-                 {"es-MX", "es-la", "Apply", "English"}};
+                 {"es-MX", "es-la", "Aplicar", "Español (Latinoamérica)"},
+                 {"nl-NL", "en-us", "Apply", "English"}};
     for (const auto& [locale, stored, apply, language] : cases) {
         settings.locale = locale;
         MoveTo(locale);
@@ -108,13 +109,14 @@ TEST_F(SignIn, TheProfilesLocaleChoosesTheLanguage) {
                          apply, language));
         EXPECT_EQ(Save().SelectedCultureName(), stored) << locale;
     }
-    Play(R"play(tap Language/Next
+    Play(R"play(tap Language/Previous
+            expect text Language/Value "العربية"
+            tap Language/Next
+            tap Language/Next
             expect text Language/Value "Português (Brasil)"
             tap Language/Next
             expect text Language/Value "日本語"
-            tap Language/Next
-            expect text Language/Value "English"
-            expect text Apply/Label "Apply")play");
+            expect text Apply/Label "適用")play");
 }
 
 TEST_F(SignIn, TwoHomesMeetInAConflictAndKeepTheLocalSave) {
