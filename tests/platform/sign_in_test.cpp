@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/json.h"
 #include "platform/cloud/cloud_save.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "support/menu_test.h"
@@ -157,13 +158,72 @@ TEST_F(SignIn, WhenOneSideIsDamagedTheOtherIsKeptWithoutAsking) {
     EXPECT_EQ(CoinsIn(SlotFile()), 333);
 }
 
-TEST_F(SignIn, ADamagedSlotFallsBackOnTheFile) {
+// Neither a slot that holds no save, nor one that is not even JSON, is taken; each is kept before a save writes over
+// it.
+TEST_F(SignIn, ADamagedSlotFallsBackOnTheFileAndIsKept) {
     ExpectError("Failed to decode player save");
-    Files::Write(SlotFile(), "not a save");
-    PutSaveInHome();
+    for (const char* content : {"not a save", "{}"}) {
+        MoveTo("first");
+        Files::Write(SlotFile(), content);
+        PutSaveInHome();
+        Launch();
+        Run(1);
+        EXPECT_EQ(Save().GetCurrencyValue(Coins), 240) << content;
+        SaveWithCoins(5);
+        Play("quit");
+    }
+    EXPECT_EQ(Files::Read(Home() + "/player.cloud.damaged"), "not a save");
+    EXPECT_EQ(Files::Read(Home() + "/player.cloud.damaged2"), "{}");
+    EXPECT_EQ(CoinsIn(SlotFile()), 5);
+}
+
+TEST_F(SignIn, ADamagedFileIsKeptWhenTheCloudsSaveIsTaken) {
+    ExpectError("cannot be read");
+    StartAtHub();
+    SaveWithCoins(7);
+    Play("quit");
+    Files::Write(SaveFile::PathFor("player"), "{ cut");
+    MoveTo("first");
     Launch();
+    Run(3);
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 7);
+    EXPECT_EQ(Files::Read(SaveFile::PathFor("player") + ".damaged"), "{ cut");
+}
+
+// A kill after the file is written, before the slot is, leaves the slot behind: the next start keeps the file and
+// sends it. Had another device written the slot meanwhile, the player chooses.
+TEST_F(SignIn, AFileNewerThanTheSlotIsKeptAndSentUnlessAnotherDeviceHasWrittenTheSlot) {
+    StartAtHub();
+    SaveWithCoins(5);
+    Play("quit");
+    const auto saveLater = [](int coins) {
+        auto save = SaveFile::FromJson(Files::Read(SaveFile::PathFor("player")));
+        save->SetCurrency(Coins, coins);
+        Json json = SaveFile::Snapshot(*save);
+        json["_lastModifiedDate"] = json.At("_lastModifiedDate").AsInteger() + 10'000'000;
+        Files::Write(SaveFile::PathFor("player"), json.Dump(true));
+    };
+    saveLater(8);
+    MoveTo("first");
+    LaunchToHub();
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 8);
     Run(1);
-    EXPECT_EQ(Save().GetCurrencyValue(Coins), 240);
+    EXPECT_EQ(CoinsIn(SlotFile()), 8);
+    EXPECT_FALSE(IsShown("Launcher/Conflict"));
+    Play("quit");
+
+    saveLater(9);
+    MoveTo("second");
+    LaunchToHub();
+    SaveWithCoins(20);
+    Play("quit");
+    MoveTo("first");
+    Launch();
+    Play("until shown Launcher/Conflict");
+    Choose("Local");
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 9);
+    Run(1);
+    EXPECT_EQ(CoinsIn(SlotFile()), 9);
 }
 
 TEST_F(SignIn, AConflictDuringPlayReloadsOnlyForTheRemoteSaveAndNeverUploadsTheLoser) {

@@ -1,5 +1,7 @@
 #include "progress/save/save_file.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/json.h"
@@ -14,6 +16,15 @@
 namespace {
 
 std::string SavePath() { return SaveFile::PathFor(SaveFile::CurrentProfileName()); }
+
+// Makes every write of the save fail, as a full disk would: a folder sits where the writing thread puts the new text
+// before it renames it, and nothing takes that for a damaged save.
+void BlockWritesOfTheSave() {
+    pid_t writer = 0;
+    Files::WorkLater({}, [&writer] { writer = gettid(); });
+    Files::FinishWrites();
+    std::filesystem::create_directories(fmt::format("{}.velmars-{}.tmp/in the way", SavePath(), writer));
+}
 
 std::string KeysOf(const Json& record) {
     std::string keys;
@@ -159,17 +170,48 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderAnotherName) {
     EXPECT_TRUE(Hub::LoadFromPrefs());
 }
 
-TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedAndStopsNeitherPlayingNorQuitting) {
-    std::filesystem::create_directories(SavePath() + "/in the way");
+TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedOnceAndStopsNeitherPlayingNorQuitting) {
+    int told = 0;
+    Log::AddListener([&](LogLevel, const std::string& text) { told += text.find("could not be saved") != text.npos; });
+    BlockWritesOfTheSave();
     ExpectError("could not be saved");
     Hub::GenerateNewSaveData();
     ASSERT_TRUE(Hub::LoadFromPrefs()) << "or the launcher would make new games for ever";
     Hub::ExecuteSaveInitializer();
     EXPECT_EQ(Hub::SaveLocalGame(), "");
+    EXPECT_EQ(Hub::SaveLocalGame(), "");
     EXPECT_FALSE(StoredSettings::HasKey("HaveSave"));
 
     Application::RequestQuit();
     EXPECT_TRUE(RunUntil(&Application::HasQuit, 0.1f));
+    EXPECT_EQ(told, 1);
+}
+
+// A folder where the save or the settings should be is damage like any other: it is kept, out of the way.
+TEST_F(SaveFileTest, AFolderWhereAFileShouldBeIsSetAsideAndSavingGoesOn) {
+    const std::string settings = Home() + "/settings.json";
+    StoredSettings::Save();
+    Files::FinishWrites();
+    for (const std::string& file : {SavePath(), settings}) {
+        Files::Delete(file);
+        Files::Write(file + "/what was in the way", "kept");
+    }
+    ExpectError("cannot be read");
+    Restart();
+    EXPECT_FALSE(Hub::LoadFromPrefs());
+    Hub::GenerateNewSaveData();
+    StoredSettings::SetFloat("volume", 0.25f);
+    Restart();
+    EXPECT_TRUE(Hub::LoadFromPrefs());
+    EXPECT_EQ(StoredSettings::GetFloat("volume", 1), 0.25f);
+    for (const std::string& file : {SavePath(), settings})
+        EXPECT_EQ(Files::Read(file + ".damaged/what was in the way"), "kept") << file;
+
+    // One that comes during play goes the same way.
+    Files::Delete(SavePath());
+    Files::Write(SavePath() + "/later", "kept");
+    EXPECT_NE(Hub::SaveLocalGame(), "");
+    EXPECT_EQ(Files::Read(SavePath() + ".damaged2/later"), "kept");
 }
 
 // The save is the one of the moment it is asked, and whatever reads the file gets it; a failure is told on the game's
@@ -184,8 +226,7 @@ TEST_F(SaveFileTest, ASaveIsTakenWhenAskedAndItsFileIsWrittenBeforeAnyoneReadsIt
     Hub::ReceiveCurrency(ECurrencyType::KeyCurrency, 4);
     EXPECT_EQ(keysOnDisk(), keys + 3);
 
-    Files::Delete(SavePath());
-    std::filesystem::create_directories(SavePath() + "/in the way");
+    BlockWritesOfTheSave();
     ExpectError("could not be saved");
     Hub::SaveGame();
     ASSERT_TRUE(Hub::LoadFromPrefs());

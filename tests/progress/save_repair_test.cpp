@@ -88,6 +88,11 @@ TEST_F(SaveRepair, ReportsEachDamageOnceAndMendsIt) {
         {{Cut("_currencies", 2)}, "_currencies.Count was wrong. It was 2, the correct is 4\n"},
         {{Set("_currencies", "null")},
          "_currencies was null\n_currencies.Count was wrong. It was 0, the correct is 4\n"},
+        {{Set("_currencies", "[-600, -12, 5, -2147483648]"), Set("_materials/0/_amount", "-10")},
+         "_currencies[0] was negative. It was -600, the correct is 0\n"
+         "_currencies[1] was negative. It was -12, the correct is 0\n"
+         "_currencies[3] was negative. It was -2147483648, the correct is 0\n"
+         "_materials amount of ingredient 1 was negative. It was -10, the correct is 0\n"},
         {{Cut("_characterSaveList/_characterSaves", 5)},
          "_charactersUnlocked.Count was wrong. It was 5, the correct is 6\n"
          "CharacterSaveList => character at index 5 was wrong. It was Torvel, the correct is Hollox\n"},

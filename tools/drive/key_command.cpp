@@ -14,9 +14,13 @@ EKey KeyNamed(const std::string& name) {
     throw CommandFailed("there is no key \"" + name + "\"");
 }
 
-// key NAME [SECONDS]
+// key NAME [SECONDS | down | up]: a tap, a hold of so long, or a hold that lasts over the commands between down and up.
 const DriveCommand pressKey("key", [](Driver& driver, Arguments& arguments) {
     const EKey key = KeyNamed(arguments.Word());
+    if (const bool down = arguments.Accept("down"); down || arguments.Accept("up")) {
+        VirtualInput::SetKey(key, down);
+        return driver.Step();
+    }
     const float seconds = arguments.IsEmpty() ? 0 : arguments.Number();
     VirtualInput::SetKey(key, true);
     driver.Wait(std::max(seconds, Driver::FrameTime));

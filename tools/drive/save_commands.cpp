@@ -1,5 +1,10 @@
 // The commands that put a save in place and look at it on disk.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 #include "drive/driver.h"
@@ -74,6 +79,35 @@ const DriveCommand keepHome("keep home", [](Driver&, Arguments& arguments) {
     std::filesystem::remove_all(folder);
     Files::CreateFolders(folder);
     CopyHome(Application::Settings().home, folder);
+});
+
+// The steps of the writes from now on, one to a line on standard output ("write 3: renamed player.qgv"), or a kill at
+// the step of that number, in the middle of whatever the game does then: for the crash tests, which need a kill at
+// an exact moment.
+std::atomic<int> writeSteps = 0;
+
+void WatchWrites(std::function<void(int number, Files::WriteStep step, const std::string& path)> watch) {
+    writeSteps = 0;
+    Files::WatchWrites([watch = std::move(watch)](Files::WriteStep step, const std::string& path) {
+        watch(++writeSteps, step, path);
+    });
+}
+
+const DriveCommand watchWrites("watch writes", [](Driver&, Arguments&) {
+    WatchWrites([home = Application::Settings().home + "/"](int number, Files::WriteStep step, const std::string& path) {
+        const std::string line = fmt::format("write {}: {} {}\n", number,
+                                             step == Files::WriteStep::Flushed ? "flushed" : "renamed",
+                                             path.starts_with(home) ? path.substr(home.size()) : path);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    });
+});
+
+const DriveCommand killAtWrite("kill at", [](Driver&, Arguments& arguments) {
+    const int chosen = RoundToInt(arguments.Number());
+    WatchWrites([chosen](int number, Files::WriteStep, const std::string&) {
+        if (number == chosen) kill(getpid(), SIGKILL);
+    });
 });
 
 const DriveCommand expectSave("expect save", [](Driver&, Arguments& arguments) {

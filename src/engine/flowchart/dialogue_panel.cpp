@@ -47,9 +47,7 @@ bool EndsPhrase(char32_t letter, char32_t next) {
     return isAmong(U"。、！？") || (isAmong(U".,!?…:") && next == U' ');
 }
 
-bool PlayerPressed() {
-    return Input::GetButtonDown("Submit") || std::ranges::any_of(Input::Pointers(), &Pointer::pressed);
-}
+bool Tapped() { return std::ranges::any_of(Input::Pointers(), &Pointer::pressed); }
 
 }  // namespace
 
@@ -76,6 +74,7 @@ void DialoguePanel::Show(Ref<Speaker> speaker, const std::string& mood, const st
     _letters = DecodeUtf8(_text->ShownText());
     _hasLine = true;
     _age = _pauseLeft = 0;
+    _submit.Reset();
     TypeUpTo(0);
     interrupted();
 }
@@ -104,7 +103,8 @@ void DialoguePanel::Update() {
     if (_hasLine && Time::Scale() > 0) {
         _age += Time::UnscaledDelta();
         if (IsTyping()) Type();
-        if (_age > _deafTime && PlayerPressed()) Advance();
+        const bool submitted = _submit.Down();
+        if (_age > _deafTime && (submitted || Tapped())) Advance();
     }
 
     _group->SetAlpha(MoveTowards(_group->Alpha(), _hasLine ? 1.f : 0.f, Time::UnscaledDelta() / _fadeTime));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/wired_event.h"
+#include "engine/input/fresh_press.h"
 #include "engine/scene/component.h"
 
 class CanvasGroup;
@@ -57,6 +58,7 @@ private:
     WiredEvent<> _onLetters;
     WiredEvent<> _onAdvance;
 
+    FreshPress _submit;
     Ref<Speaker> _speaker;
     Action<> _onRead;
     std::u32string _letters;

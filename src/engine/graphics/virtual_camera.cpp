@@ -17,6 +17,7 @@ REGISTER_TYPE(VirtualCamera) {
     FIELD_AS("follow", _follow);
     FIELD_AS("damping", _damping);
     FIELD_AS("lensSize", _lensSize);
+    FIELD_AS("boundsMargin", _boundsMargin);
     FIELD_AS("noiseAmplitude", _noiseAmplitude);
     FIELD_AS("noiseReach", _noiseReach);
     FIELD_AS("noiseFrequency", _noiseFrequency);
@@ -34,7 +35,8 @@ Vec2 VirtualCamera::Confined(Vec2 place, const Camera& camera) const {
     const auto axis = [](float at, float low, float high, float reach) {
         return high - low <= 2 * reach ? (low + high) / 2 : std::clamp(at, low + reach, high - reach);
     };
-    return {axis(place.x, _bounds->x, _bounds->Max().x, half.x), axis(place.y, _bounds->y, _bounds->Max().y, half.y)};
+    const Vec2 low = _bounds->Min() - _boundsMargin, high = _bounds->Max() + _boundsMargin;
+    return {axis(place.x, low.x, high.x, half.x), axis(place.y, low.y, high.y, half.y)};
 }
 
 void VirtualCamera::OnEnable() { _cut = true; }

@@ -19,8 +19,8 @@ public:
     // The gain on the noise: at 1 the view strays by up to "noiseReach" units.
     float NoiseAmplitude() const { return _noiseAmplitude; }
     void SetNoiseAmplitude(float gain) { _noiseAmplitude = gain; }
-    // Keeps the view inside this rectangle of the world; along a side where the rectangle is shorter than the view,
-    // the view is centred on it. The shake may still stray past it.
+    // Keeps the view inside this rectangle of the world, grown by "boundsMargin" on every side; along a side where that
+    // is shorter than the view, the view is centred on it. The shake may still stray past it.
     void SetBounds(Rect bounds) { _bounds = bounds; }
     void ClearBounds() { _bounds.reset(); }
 
@@ -35,6 +35,8 @@ private:
     Ref<SceneObject> _follow;
     float _damping = 0;  // Seconds to close nearly all of the distance.
     float _lensSize = 5;
+    // How far the view may show past the bounds, so that what stands at their edge is not at the screen's edge.
+    float _boundsMargin = 0;
     float _noiseAmplitude = 0;
     float _noiseReach = 0.15f;
     float _noiseFrequency = 18;

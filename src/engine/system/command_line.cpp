@@ -7,13 +7,19 @@
 #include "engine/system/publisher/publisher.h"
 
 namespace {
+// The renderer draws every frame into pictures of the screen's size: past 8K (7680x4320, or 4320x7680 upright) they
+// take longer than a frame to fill and more memory than a machine can spare.
+constexpr int LargestSide = 7680;
+constexpr int64_t LargestArea = int64_t{7680} * 4320;
+
 Vec2Int ParseSize(const std::string& text) {
-    constexpr int Largest = 16384;
     Vec2Int size{0, 0};
     char extra;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 || size.x < 1 || size.y < 1 ||
-        size.x > Largest || size.y > Largest) {
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 || size.x < 1 || size.y < 1) {
         throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1280x720");
+    }
+    if (size.x > LargestSide || size.y > LargestSide || int64_t{size.x} * size.y > LargestArea) {
+        throw CLI::ValidationError("--size", "at most 7680x4320 (or 4320x7680)");
     }
     return size;
 }

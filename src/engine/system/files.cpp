@@ -1,6 +1,7 @@
 #include "engine/system/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -20,6 +21,18 @@ namespace {
     throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
 }
 
+[[noreturn]] void TooLarge(const std::string& path, size_t largest) {
+    throw UnfitFileError(fmt::format("cannot read {}: it is larger than {} bytes", path, largest));
+}
+
+std::mutex watchMutex;
+std::function<void(Files::WriteStep, const std::string&)> watch;
+
+void Tell(Files::WriteStep step, const std::string& path) {
+    const std::scoped_lock lock(watchMutex);
+    if (watch) watch(step, path);
+}
+
 class OpenFile {
 public:
     OpenFile(std::string path, int flags)
@@ -29,14 +42,24 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_file); }
 
-    std::string ReadAll() const {
+    // Not past `largest`: a file may grow while it is read.
+    std::string ReadAll(size_t largest = SIZE_MAX) const {
         std::string bytes;
         char buffer[1 << 16];
         while (const ssize_t count = read(_file, buffer, sizeof buffer)) {
             if (count < 0 && errno != EINTR) Fail("read", _path);
             if (count > 0) bytes.append(buffer, count);
+            if (bytes.size() > largest) TooLarge(_path, largest);
         }
         return bytes;
+    }
+
+    // A pipe is opened without waiting for a writer, and then refused with anything else that is no regular file.
+    void RequireRegular(size_t largest) const {
+        struct stat status = {};
+        if (fstat(_file, &status) != 0) Fail("examine", _path);
+        if (!S_ISREG(status.st_mode)) throw UnfitFileError(fmt::format("cannot read {}: it is not a file", _path));
+        if (static_cast<uint64_t>(status.st_size) > largest) TooLarge(_path, largest);
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -57,19 +80,23 @@ private:
     int _file;
 };
 
-// Write's temporary files are named "<file>.<thread id>.tmp".
+// Write's temporary files are named "<file>.velmars-<thread id>.tmp": a name of the game's own, so that tidying up
+// takes no other program's file, even in a folder that others share.
+constexpr std::string_view TemporaryMark = ".velmars-", TemporaryEnding = ".tmp";
+
 std::optional<std::string> WriterOf(std::string_view name) {
-    constexpr std::string_view Ending = ".tmp";
-    if (!name.ends_with(Ending)) return std::nullopt;
-    name.remove_suffix(Ending.size());
-    const size_t dot = name.rfind('.');
-    if (dot == name.npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
-    const std::string_view id = name.substr(dot + 1);
-    if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    if (!name.ends_with(TemporaryEnding)) return std::nullopt;
+    name.remove_suffix(TemporaryEnding.size());
+    const size_t mark = name.rfind(TemporaryMark);
+    if (mark == name.npos || mark == 0) return std::nullopt;
+    const std::string_view id = name.substr(mark + TemporaryMark.size());
+    if (id.empty() || !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     return std::string(id);
 }
 
-std::string TemporaryNameFor(const std::string& path) { return fmt::format("{}.{}.tmp", path, gettid()); }
+std::string TemporaryNameFor(const std::string& path) {
+    return fmt::format("{}{}{}{}", path, TemporaryMark, gettid(), TemporaryEnding);
+}
 
 std::string FolderOf(const std::string& path) {
     const std::string folder = fs::path(path).parent_path();
@@ -194,11 +221,13 @@ void WriteNow(const std::string& path, std::string_view bytes) {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
         file.Flush();
+        Tell(Files::WriteStep::Flushed, path);
         if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (const FileError&) {
         unlink(temporary.c_str());
         throw;
     }
+    Tell(Files::WriteStep::Renamed, path);
     OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
 }
 }  // namespace
@@ -215,9 +244,18 @@ bool Files::IsFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
-std::string Files::Read(const std::string& path) {
+bool Files::IsTaken(const std::string& path) {
     WaitForWrites(path);
-    return OpenFile(path, O_RDONLY).ReadAll();
+    std::error_code unknown;
+    // What cannot be looked at counts as there.
+    return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+}
+
+std::string Files::Read(const std::string& path, size_t largest) {
+    WaitForWrites(path);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular(largest);
+    return file.ReadAll(largest);
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {
@@ -245,6 +283,11 @@ void Files::WorkLater(std::vector<std::string> paths, std::function<void()> work
     TheWriter().Ask(std::move(paths), std::move(work), std::move(done));
 }
 
+void Files::WatchWrites(std::function<void(WriteStep, const std::string&)> watchWith) {
+    const std::scoped_lock lock(watchMutex);
+    watch = std::move(watchWith);
+}
+
 void Files::CollectWrites() {
     for (auto& [done, error] : TheWriter().TakeFinished()) done(error);
 }
@@ -270,11 +313,32 @@ void Files::CreateFolders(const std::string& path) {
     if (error) Fail("create the folder", path, error.value());
 }
 
+namespace {
+// "<path>.damaged", else "<path>.damaged2" and so on: the first free name, or the first that `fits`.
+std::string KeptName(const std::string& path, const std::function<bool(const std::string&)>& fits = {}) {
+    std::string kept = path + ".damaged";
+    for (int number = 2; Files::IsTaken(kept) && !(fits && fits(kept)); ++number)
+        kept = fmt::format("{}.damaged{}", path, number);
+    return kept;
+}
+}  // namespace
+
 std::string Files::SetAside(const std::string& path) {
     WaitForWrites(path);
-    std::string kept = path + ".damaged";
-    for (int number = 2; Exists(kept) || IsFolder(kept); ++number) kept = fmt::format("{}.damaged{}", path, number);
+    const std::string kept = KeptName(path);
     if (rename(path.c_str(), kept.c_str()) != 0) Fail("set aside", path);
+    return kept;
+}
+
+std::string Files::KeepCopy(const std::string& path, std::string_view bytes) {
+    const std::string kept = KeptName(path, [&](const std::string& name) {
+        try {
+            return Exists(name) && Read(name, bytes.size()) == bytes;
+        } catch (const FileError&) {
+            return false;
+        }
+    });
+    if (!Exists(kept)) Write(kept, bytes);
     return kept;
 }
 

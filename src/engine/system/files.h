@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -13,12 +14,23 @@ public:
     using runtime_error::runtime_error;
 };
 
+// A file that is there but cannot be what was asked for: a folder, a pipe, a device, or one larger than the reader
+// takes. Unlike other failures it does not pass with time.
+class UnfitFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Whole files. Every failure throws a FileError. Each of these first waits for the writes and work asked of the writing
 // thread, so that nothing reads, lists or replaces a file that is still being written.
 namespace Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
-std::string Read(const std::string& path);
+// Whether anything at all lies there: a file, a folder, a pipe, or a link, even one that leads nowhere.
+bool IsTaken(const std::string& path);
+// Only a regular file (or a link to one) is read, and only when it holds no more than `largest` bytes: anything else
+// throws an UnfitFileError at once, where reading a pipe or a device would wait or go on for ever.
+std::string Read(const std::string& path, size_t largest = SIZE_MAX);
 // Writes a temporary file, flushes it to disk and renames it, so that `path` is always the old file or the new one.
 // Missing folders are made.
 void Write(const std::string& path, std::string_view bytes);
@@ -41,14 +53,24 @@ void FinishWrites();
 // A missing file is no failure.
 void Delete(const std::string& path);
 void CreateFolders(const std::string& path);
-// Keeps a damaged file under a name that is still free, and gives that name.
+// Keeps a damaged file, or whatever else lies where a file should be, under a name that is still free beside it, and
+// gives that name.
 std::string SetAside(const std::string& path);
+// Keeps bytes that could not be used, for a file that cannot be moved, under the name SetAside would give `path`,
+// unless a copy of the same bytes is kept there already. Gives the name it is kept under.
+std::string KeepCopy(const std::string& path, std::string_view bytes);
 // All files below a folder, relative to it and sorted; none when it does not exist.
 std::vector<std::string> List(const std::string& folder);
 // Deletes the temporary files that writes cut short, by a kill or a power cut, left in a folder (and, when `below`, in
-// the folders below it): only those named as Write names them, and only when the thread that wrote one is gone. Gives
-// how many.
+// the folders below it): only those named as Write names them ("<file>.velmars-<thread id>.tmp", which no other
+// program's file is), and only when the thread that wrote one is gone. Gives how many.
 int RemoveUnfinishedWrites(const std::string& folder, bool below = false);
+
+// The two moments of a Write at which a kill leaves something different on disk.
+enum class WriteStep { Flushed, Renamed };
+// Told of each step of every Write, on the thread that writes, before the write goes on: for tools that stop the game
+// at an exact moment. Empty to stop telling.
+void WatchWrites(std::function<void(WriteStep step, const std::string& path)> watch);
 }  // namespace Files
 
 // A fresh folder that is removed, with all in it, when this goes.

@@ -1,5 +1,6 @@
 #include "engine/system/stored_settings.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -10,22 +11,32 @@
 
 namespace {
 struct Store {
+    // Far above the few numbers and names that it holds.
+    static constexpr size_t LargestFile = 1 << 20;
+
     const std::string path = Application::Settings().home + "/settings.json";
     Json values = Json::EmptyObject();
     bool hasChanged = false;
+    // A failure to save is told once, not at every save.
+    std::optional<std::string> toldFailure;
 
     void Initialize() {
-        if (!Files::Exists(path)) return;
+        if (!Files::IsTaken(path)) return;
         try {
-            const std::string text = Files::Read(path);
             try {
-                values = Json::Parse(text).AsObject();
+                values = Json::Parse(Files::Read(path, LargestFile)).AsObject();
             } catch (const JsonError& error) {
-                Log::Warning("{} is damaged ({}); kept as {}", path, error.what(), Files::SetAside(path));
+                SetAside(error.what());
+            } catch (const UnfitFileError& error) {
+                SetAside(error.what());
             }
         } catch (const FileError& error) {
             Log::Error("{}", error.what());
         }
+    }
+
+    void SetAside(const char* damage) const {
+        Log::Warning("{} is damaged ({}); kept as {}", path, damage, Files::SetAside(path));
     }
 };
 
@@ -72,7 +83,9 @@ void StoredSettings::DeleteAll() {
 void StoredSettings::Save() {
     Store* store = StaticIfMade<Store>();
     if (!store || !std::exchange(store->hasChanged, false)) return;
-    Files::WriteLater(store->path, store->values.Dump(true), [](const auto& error) {
-        if (error) Log::Error("The settings could not be saved: {}", *error);
+    Files::WriteLater(store->path, store->values.Dump(true), [](const std::optional<std::string>& error) {
+        Store* store = StaticIfMade<Store>();
+        if (!store || std::exchange(store->toldFailure, error) == error || !error) return;
+        Log::Error("The settings could not be saved: {}", *error);
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/system/files.h"
 #include "engine/reflection/describe.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/save/save_file.h"
@@ -40,15 +41,30 @@ Ref<CloudSave> CloudSave::Instance() { return Static<FirstCloudSave>().instance;
 void CloudSave::OnCreate() {
     if (Instance()) return Destroy(Owner());
     Static<FirstCloudSave>().instance = this;
+    // So that a stray file in a shared cloud folder cannot become the slot.
+    CloudSlots::AcceptOnly(SaveFile::SaveRecogniser());
 }
 
 std::shared_ptr<PlayerSave> CloudSave::GetPlayerSave(const std::string& content) {
     try {
-        if (auto save = SaveFile::FromJson(content)) return save;
+        if (auto save = SaveFile::FromSlot(content)) return save;
         throw std::runtime_error("the slot holds no text");
     } catch (const std::exception& error) {
         Log::Error("[CloudSave] Failed to decode player save. Exception: {}", error.what());
+        KeepDamaged(content);
         return nullptr;
+    }
+}
+
+void CloudSave::KeepDamaged(const std::string& content) {
+    if (content.empty()) return;
+    // Beside the local save, for the next save writes over the slot.
+    std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    path.replace(path.size() - std::string_view(SaveFile::Extension).size(), std::string::npos, ".cloud");
+    try {
+        Log::Warning("[CloudSave] The damaged cloud save is kept as {}", Files::KeepCopy(path, content));
+    } catch (const FileError& error) {
+        Log::Error("[CloudSave] The damaged cloud save cannot be kept: {}", error.what());
     }
 }
 

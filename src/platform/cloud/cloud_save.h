@@ -20,7 +20,7 @@ public:
     static void Describe(TypeInfo<CloudSave>& type);
     // Empty until the launcher has been loaded.
     static Ref<CloudSave> Instance();
-    // Logs an error and gives null for content that is no save.
+    // Logs an error and gives null for content that is no save, and keeps a copy of it in the home.
     static std::shared_ptr<PlayerSave> GetPlayerSave(const std::string& content);
 
     // Calls one of the two, unless a later load takes this one's place.
@@ -38,6 +38,7 @@ public:
 private:
     void OnCreate() override;
 
+    static void KeepDamaged(const std::string& content);
     static Routine GetSlotId(std::string& slotId);
     Routine Read(LoadCallback onLoaded, ConflictCallback onConflict);
     Routine Write(std::shared_ptr<PlayerSave> save, ConflictCallback onConflict);

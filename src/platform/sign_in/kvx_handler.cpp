@@ -1,5 +1,6 @@
 #include "platform/sign_in/kvx_handler.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
@@ -122,19 +123,36 @@ void KvxHandler::LoadSave() {
 }
 
 void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave>& remote) {
+    // Read even when the cloud's save is taken: a damaged file is then set aside before anything writes over it.
+    const auto local = GlobalStatsManager::ReadLocalSave();
+    const auto chosen = std::exchange(_chosenSide, std::nullopt);
+    const bool hasRemote = status == SlotStatus::Ok && remote;
+    // A kill between the file's write and the slot's leaves the slot behind the file. Only the player may choose the
+    // older side: the newer file is kept and sent, but when the slot comes from another device, both have moved.
+    const bool isLocalNewer = hasRemote && local && local->LastModifiedDate() > remote->LastModifiedDate();
+    if (isLocalNewer && !chosen && remote->LastUsedDevice() != Application::Settings().deviceName)
+        return ShowCloudSaveConflict(local, remote);
+
     GlobalStatsManager::ResetProfile();
     BlockerService::Instance()->ClearAll();
     _isReplacingSave = false;
 
+    const bool takesLocal = local && (!hasRemote || chosen == ConflictResolution::KeepLocal || (isLocalNewer && !chosen));
     bool isNewGame = false;
-    if (status == SlotStatus::Ok && remote) {
+    if (takesLocal) {
+        GlobalStatsManager::LoadFromExternal(local);
+    } else if (hasRemote) {
         GlobalStatsManager::LoadFromExternal(remote);
-    } else if (!GlobalStatsManager::LoadFromPrefs()) {
+    } else {
         GlobalStatsManager::GenerateNewSaveData();
         isNewGame = true;
     }
     GlobalStatsManager::ExecuteSaveInitializer();
     _isSaveLoaded = true;
+    if (takesLocal && hasRemote) {
+        Log::Info("[KvxHandler] The save of this device is kept, and replaces the cloud's");
+        _cloudSave->SaveSlot(GlobalStatsManager::LoadedSave(), Bind(this, &KvxHandler::ShowCloudSaveConflict));
+    }
     // A new game loads the launcher again and so comes back here. Going on now would open the options twice.
     if (!isNewGame) SetupNextScene();
 }
@@ -217,6 +235,7 @@ void KvxHandler::SelectRemoteSave() {
 
 void KvxHandler::SelectCloudSaveConflictResolution(ConflictResolution resolution, bool reload) {
     CloseConflictScreen();
+    if (reload) _chosenSide = resolution;
     _cloudSave->ResolveConflict(resolution, reload ? Bind(this, &KvxHandler::LoadSave) : Action<>());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 
@@ -75,5 +77,7 @@ private:
     std::string _sceneName;
     bool _isSaveLoaded = false;
     bool _isReplacingSave = false;
+    // The side the player chose in a conflict that reloads: the next load takes it, however old.
+    std::optional<ConflictResolution> _chosenSide;
     RoutineHandle _leaving;
 };

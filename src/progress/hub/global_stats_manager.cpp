@@ -81,29 +81,32 @@ void GlobalStatsManager::ResetProfile() {
 }
 
 bool GlobalStatsManager::LoadFromPrefs() {
-    State& hub = Hub();
-    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
-    // A write still under way may yet fail, and leave its text to be read in place of the file.
-    Files::FinishWrites();
-    const auto unwritten = hub.unwrittenSaves.find(path);
-    hub.playerSave = nullptr;
-    std::shared_ptr<PlayerSave> save;
-    try {
-        save = SaveFile::FromJson(unwritten == hub.unwrittenSaves.end() ? FileAdapter::ReadHasUTF8(path)
-                                                                        : unwritten->second);
-    } catch (const std::exception& error) {
-        Log::Error("The save {} cannot be read: {}", path, error.what());
-        hub.unreadableSaves.insert(path);
-        Guarded({}, [&] { hub.SetAsideIfUnreadable(path); });
-    }
+    auto save = ReadLocalSave();
+    Hub().playerSave = nullptr;
     if (!save) return false;
     LoadFromExternal(std::move(save));
     return true;
 }
 
+std::shared_ptr<PlayerSave> GlobalStatsManager::ReadLocalSave() {
+    State& hub = Hub();
+    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    // A write still under way may yet fail, and leave its text to be read in place of the file.
+    Files::FinishWrites();
+    const auto unwritten = hub.unwrittenSaves.find(path);
+    try {
+        return unwritten == hub.unwrittenSaves.end() ? SaveFile::Read(path) : SaveFile::FromJson(unwritten->second);
+    } catch (const std::exception& error) {
+        Log::Error("The save {} cannot be read: {}", path, error.what());
+        hub.unreadableSaves.insert(path);
+        Guarded({}, [&] { hub.SetAsideIfUnreadable(path); });
+        return nullptr;
+    }
+}
+
 void GlobalStatsManager::State::SetAsideIfUnreadable(const std::string& path) {
     if (!unreadableSaves.contains(path)) return;
-    if (Files::Exists(path)) Log::Warning("The damaged save is kept as {}", Files::SetAside(path));
+    if (Files::IsTaken(path)) Log::Warning("The damaged save is kept as {}", Files::SetAside(path));
     unreadableSaves.erase(path);
 }
 
@@ -179,6 +182,8 @@ std::shared_ptr<const std::string> GlobalStatsManager::State::WriteSave(const st
         {path},
         [path, save = std::move(save), text] {
             *text = save.Dump(true);
+            // A folder where the save should be is in the way like any damaged file.
+            if (Files::IsFolder(path)) Files::SetAside(path);
             FileAdapter::SaveHasUTF8(path, *text);
         },
         [path, text](const std::optional<std::string>& error) {
@@ -190,10 +195,12 @@ std::shared_ptr<const std::string> GlobalStatsManager::State::WriteSave(const st
 void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std::string& text,
                                               const std::optional<std::string>& error) {
     if (error) {
-        Log::Error("The game could not be saved: {}", *error);
+        // Said once: the game plays on, and the cloud still gets every save.
+        if (std::exchange(toldFailures[path], *error) != *error) Log::Error("The game could not be saved: {}", *error);
         unwrittenSaves[path] = text;
         return;
     }
+    toldFailures.erase(path);
     unwrittenSaves.erase(path);
     StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveSaveKey, 1);
     StoredSettings::Save();

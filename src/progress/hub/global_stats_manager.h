@@ -59,6 +59,9 @@ public:
     static void ResetProfile();
     // Loads the profile's file. False when there is none; one that cannot be read is logged and set aside.
     static bool LoadFromPrefs();
+    // The profile's file as LoadFromPrefs reads it, without installing it: null when there is none, or it cannot be
+    // read, and then it is set aside.
+    static std::shared_ptr<PlayerSave> ReadLocalSave();
     static void LoadFromExternal(std::shared_ptr<PlayerSave> external);
     // Replaces the profile's save with a new game and returns to the launcher.
     static void GenerateNewSaveData();

@@ -62,4 +62,6 @@ struct GlobalStatsManager::State {
     std::unordered_map<std::string, std::string> unwrittenSaves;
     // Files that could not be read, and not yet be set aside either. They must not be overwritten.
     std::unordered_set<std::string> unreadableSaves;
+    // The last failure told of each save that cannot be written: the same is not told at every save.
+    std::unordered_map<std::string, std::string> toldFailures;
 };

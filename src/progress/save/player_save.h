@@ -152,6 +152,7 @@ private:
     void FixQuorins(SaveReport* report);
     void FixLoadouts(SaveReport* report);
     void AdoptSharedLoadout();
+    void FixAmounts(SaveReport* report);
     void FixRanges();
 
     std::string _saveName;

@@ -72,6 +72,7 @@ void PlayerSave::Fix(SaveReport* report) {
     Ensure(_refreshables, "_refreshables", report);
     Ensure(_dailyQuestStats, "_dailyQuestStats", nullptr).Fix();
     Ensure(_mainQuestStats, "_mainQuestStats", report).Fix(report);
+    FixAmounts(report);
     FixRanges();
 }
 
@@ -207,6 +208,23 @@ void PlayerSave::AdoptSharedLoadout() {
     for (int character = 0; character < CharacterSaveList::CHARACTER_COUNT; ++character) {
         if (!_characterSaveList->GetCharacter(character)->Unlocked) continue;
         std::copy_n(_loadout->begin(), slots, (*_characterLoadouts)[character].Weapons->begin());
+    }
+}
+
+// What the player holds is never below nothing: a save that says so was damaged, or written by a game that let it
+// happen.
+void PlayerSave::FixAmounts(SaveReport* report) {
+    for (size_t currency = 0; currency < _currencies->size(); ++currency) {
+        int& amount = (*_currencies)[currency];
+        if (amount >= 0) continue;
+        Say(report, fmt::format("_currencies[{}] was negative. It was {}, the correct is 0", currency, amount));
+        amount = 0;
+    }
+    for (IngredientInventory& material : *_materials) {
+        if (material.Amount() >= 0) continue;
+        Say(report, fmt::format("_materials amount of ingredient {} was negative. It was {}, the correct is 0",
+                                material.IngredientId(), material.Amount()));
+        material.RemoveIngredient(material.Amount());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "meta/market/double_rewards_widget.h"
 #include "progress/refreshables/refreshables_configuration.h"
 #include "progress/audio/sound.h"
+#include "progress/helpers/saturating.h"
 #include "run/end/endgame_screen_manager.h"
 #include "run/loot/display/loot_display.h"
 
@@ -20,7 +21,8 @@ void ShowNumber(Ref<Label> label, int number) { label->SetText(std::to_string(nu
 }  // namespace
 
 void EndgameScreenManager::Update() {
-    if (!Input::PrimaryPointer().pressed && !Input::GetButtonDown("Submit")) return;
+    const bool submitted = _submit.Down();
+    if (!Input::PrimaryPointer().pressed && !submitted) return;
     _skip = true;
     _allegianceBar->StopAnimations();
 }
@@ -51,7 +53,7 @@ Routine EndgameScreenManager::AnimateRewards(int allegianceBefore) {
         co_await Pause(0.5f);
     }
 
-    ShowNumber(_allegianceLevelText, GetAllegianceData(allegianceBefore + _allegianceEarned).Level + 1);
+    ShowNumber(_allegianceLevelText, GetAllegianceData(SaturatingAdd(allegianceBefore, _allegianceEarned)).Level + 1);
     if (_mayDouble && _doubleRewardsWidget) {
         const auto& refreshables = *RefreshablesConfiguration::Instance();
         if (refreshables.GetCurrentAvailableFreeUses(_doubleRewardsWidget->RefreshableId) > 0) {
@@ -92,7 +94,7 @@ Routine EndgameScreenManager::StampAndCount(Ref<SceneObject> mark, Ref<Label> la
         mark->SetLocalScale(Vec3(EmphasisScale));
         co_await TweenScale(mark, 1, 0.25f).SetEase(EEase::InQuad);
     }
-    co_await NewCycleTextValueRoutine(label, earned, 2 * earned, sound);
+    co_await NewCycleTextValueRoutine(label, earned, SaturatingAdd(earned, earned), sound);
 }
 
 Routine EndgameScreenManager::NewCycleTextValueRoutine(Ref<Label> label, int start, int target, std::string sound) {

@@ -17,6 +17,7 @@
 #include "progress/economy/currency_sheet.h"
 #include "progress/economy/ingredient_sheet.h"
 #include "progress/economy/reward.h"
+#include "progress/helpers/saturating.h"
 #include "progress/hub/collections_cache.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/quorins/quorin_data.h"
@@ -154,9 +155,9 @@ void EndgameScreenManager::Tally(const LootBase& loot) {
 // Bounty and allegiance have counters; the rarer two are listed among the items.
 void EndgameScreenManager::TallyCurrency(ECurrencyType currency, int amount) {
     if (currency == ECurrencyType::SoftCurrency) {
-        _softCurrencyEarned += amount;
+        _softCurrencyEarned = SaturatingAdd(_softCurrencyEarned, amount);
     } else if (currency == ECurrencyType::Allegiance) {
-        _allegianceEarned += amount;
+        _allegianceEarned = SaturatingAdd(_allegianceEarned, amount);
     } else if (amount > 0) {
         const auto sheet = CollectionsCache::GetCurrencySheetCollection()->GetItem(currency);
         _ingredientsEarned.push_back({sheet->Icon(), amount, EnumName(currency), ERarity::epic, sheet->LootType()});
@@ -167,6 +168,7 @@ void EndgameScreenManager::InitializeFromRewards(const Reward& reward, ERewardMo
     CancelAnimations();
     _mode = mode;
     _skip = false;
+    _submit.Reset();
     _softCurrencyEarned = _allegianceEarned = 0;
     _ingredientsEarned.clear();
 
@@ -177,7 +179,7 @@ void EndgameScreenManager::InitializeFromRewards(const Reward& reward, ERewardMo
     TallyCurrency(ECurrencyType::KeyCurrency, reward.KeyCurrencyDrop.Value());
     TallyCurrency(ECurrencyType::HardCurrency, reward.HardCurrencyDrop.Value());
     // The caller has granted it already.
-    Initialize(SavedAllegiance() - _allegianceEarned);
+    Initialize(SaturatingAdd(SavedAllegiance(), -int64_t{_allegianceEarned}));
 }
 
 void EndgameScreenManager::Initialize(int allegianceBefore) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/named_enum.h"
+#include "engine/input/fresh_press.h"
 #include "engine/scene/component.h"
 #include "run/end/display_ingredient_data.h"
 
@@ -95,6 +96,7 @@ private:
     std::vector<DisplayIngredientData> _ingredientsEarned;
     std::vector<Ref<LootDisplay>> _lootUIElements;  // One for each row.
     bool _skip = false;
+    FreshPress _submit;  // skips the count, once fire held from the run has been let go
     bool _mayDouble = false;
     bool _doubled = false;
     ERewardMode _mode = ERewardMode::endgame;

@@ -12,6 +12,7 @@
 #include "run/interaction/interaction_behaviour.h"
 #include "run/level/chest_controller.h"
 #include "run/level/level_initializer.h"
+#include "progress/helpers/saturating.h"
 #include "run/loot/drops/drop_attractor.h"
 #include "run/loot/drops/drop_behaviour.h"
 #include "run/loot/loot_system.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-void Add(IntState& counter, int amount) { counter.SetValue(counter.Value() + amount); }
+void Add(IntState& counter, int amount) { counter.SetValue(SaturatingAdd(counter.Value(), amount)); }
 
 void CountBounty(const MessageTypes::CollectLootCurrency& pickup) {
     if (pickup.currencyType != ECurrencyType::SoftCurrency || !DailyQuestStats::IsUnlocked()) return;
@@ -113,6 +114,6 @@ void GameManager::OnLootIngredient(const IngredientValue& ingredient) {
 }
 
 void GameManager::OnGetBounty(int amount) {
-    bountyCollected += amount;
+    bountyCollected = SaturatingAdd(bountyCollected, amount);
     GlobalStatsManager::ReceiveCurrency(ECurrencyType::SoftCurrency, amount);
 }

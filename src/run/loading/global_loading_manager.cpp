@@ -18,8 +18,9 @@ namespace {
 constexpr const char* BlockerKey = "Loading";
 constexpr float MaskSeconds = 0.75f;
 constexpr float FinalTurns = 5;
-// The part of the mask's way, next to closed, over which the content fades.
-constexpr float ContentFadeShare = 0.25f;
+// The content fades in once the mask has closed, and out before it opens: over the scene, even a faint backdrop would
+// let the screen behind show through the star.
+constexpr float ContentFadeSeconds = 0.15f;
 
 // Gives the new scene a moment to settle. A paused game has no game time to wait for.
 Routine HoldCover() {
@@ -114,13 +115,23 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
     const auto pose = [&](float k) {
         mask->SetLocalScale(Lerp(startScale, endScale, k));
         mask->SetLocalEulerAngles({tilt.x, tilt.y, Lerp(rotation, FinalTurns * rotation, k)});
-        Content->SetAlpha(1 - (isIn ? 1 - k : k) / ContentFadeShare);
+    };
+    const auto fadeContent = [this](float from, float to) -> Routine {
+        for (float timer = 0; timer < ContentFadeSeconds;) {
+            timer += Time::UnscaledDelta();
+            Content->SetAlpha(Lerp(from, to, Clamp01(timer / ContentFadeSeconds)));
+            co_await NextFrame();
+        }
     };
 
     pose(0);
+    Content->SetAlpha(isIn ? 0 : 1);
     MaskIn->SetActive(isIn);
     MaskOut->SetActive(!isIn);
-    if (!isIn) co_await HoldCover();
+    if (!isIn) {
+        co_await HoldCover();
+        co_await fadeContent(1, 0);
+    }
 
     for (float timer = 0; timer < MaskSeconds;) {
         timer += Time::UnscaledDelta();
@@ -128,6 +139,7 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
         co_await NextFrame();
     }
     if (isIn) {
+        co_await fadeContent(0, 1);
         goTo();
     } else {
         LoadingDone();

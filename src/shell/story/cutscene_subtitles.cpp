@@ -28,7 +28,10 @@ REGISTER_TYPE(CutsceneSubtitles) {
     METHOD(End);
 }
 
-void CutsceneSubtitles::OnStart() { SetText(_currentSubtitle); }
+void CutsceneSubtitles::OnStart() {
+    _submit.Reset();
+    SetText(_currentSubtitle);
+}
 
 void CutsceneSubtitles::Update() {
     if (!std::exchange(_startedMusic, true)) MusicManager::Instance().PlayMusic(_music);
@@ -48,7 +51,8 @@ void CutsceneSubtitles::UpdateSkip() {
     if (_skipIcon->FillAmount() >= 1) return End();
 
     const Pointer pointer = Input::PrimaryPointer();
-    if (pointer.pressed || Input::GetButtonDown("Submit")) StartSkip();
+    const bool submitted = _submit.Down();
+    if (pointer.pressed || submitted) StartSkip();
     if (pointer.released || Input::GetButtonUp("Submit")) StopSkip();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/sound_path.h"
 #include "engine/core/named_enum.h"
 #include "engine/scene/component.h"
+#include "engine/input/fresh_press.h"
 #include "shell/story/hold_to_skip.h"
 
 class Image;
@@ -49,6 +50,7 @@ private:
     Ref<StageData> _stageToPlay;  // After the intro and the first epilogue.
 
     HoldToSkip _skip;
+    FreshPress _submit;
     int _lastSubtitle = -1;
     bool _skipped = false;
     bool _startedMusic = false;

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -15,7 +14,7 @@
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
-// The fire button closes the popup too; a press that was meant for a shot does not.
+// The fire button closes the popup too; a tap that was meant for a shot, just as the popup came, does not.
 constexpr float CloseByButtonAfter = 0.5f;
 
 Ref<CharacterDataController> Player() {
@@ -37,11 +36,15 @@ REGISTER_TYPE(TutorialScreen) {
 void TutorialScreen::OnStart() {
     _close->OnClick().AddListener(Bind(this, &TutorialScreen::Close));
     _closeTutorialButton = "XAndroid";
+    // Fire held from the fight behind the popup does not close it.
+    _closePress = FreshPress(_closeTutorialButton);
+    _closePress.Reset();
 }
 
 void TutorialScreen::Update() {
-    if (_closeTutorialButton.empty() || Time::UnscaledNow() - _shownAt < CloseByButtonAfter) return;
-    if (Input::GetButtonDown(_closeTutorialButton)) Close();
+    if (_closeTutorialButton.empty()) return;
+    const bool pressed = _closePress.Down();
+    if (pressed && Time::UnscaledNow() - _shownAt >= CloseByButtonAfter) Close();
 }
 
 WiredEvent<>& TutorialScreen::Show(const TutorialDataPair& data, bool pauseTime, bool hasExtraValues,

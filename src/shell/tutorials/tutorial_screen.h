@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/wired_event.h"
+#include "engine/input/fresh_press.h"
 #include "engine/scene/component.h"
 
 class Animator;
@@ -39,6 +40,7 @@ private:
     Ref<Animator> animator;
     float _animationTime = 0.35f;
     std::string _closeTutorialButton;
+    FreshPress _closePress{""};
 
     bool _closed = false;
     bool _holdsPlayer = false;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/message_router.h"
@@ -154,6 +156,30 @@ TEST_F(CoreTest, SettingsOutliveTheGameAndDamagedOnesAreSetAside) {
     EXPECT_EQ(Files::Read(Home() + "/settings.json.damaged"), "[1, 2");
 }
 
+// Whatever lies where a file should be is refused at once: reading a pipe would wait for a writer for ever, and a
+// device would give bytes without end.
+TEST_F(CoreTest, OnlyAFileOfTheSizeAskedIsRead) {
+    const std::string pipe = Home() + "/pipe", device = Home() + "/device", large = Home() + "/large";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    Files::Write(large, std::string(1000, ' '));
+    for (const std::string& path : {pipe, device, Home()}) EXPECT_THROW(Files::Read(path, 1 << 20), UnfitFileError);
+    EXPECT_THROW(Files::Read(large, 999), UnfitFileError);
+    EXPECT_EQ(Files::Read(large, 1000).size(), 1000u);
+    EXPECT_THROW(Files::Read(Home() + "/missing"), FileError);
+
+    for (const std::string& path : {pipe, device, Home() + "/folder"}) {
+        Files::CreateFolders(Home() + "/folder");
+        EXPECT_TRUE(Files::IsTaken(path));
+        EXPECT_EQ(Files::SetAside(path), path + ".damaged");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe + ".damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink(device + ".damaged"));
+    EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged");
+    EXPECT_EQ(Files::KeepCopy(large, "y"), large + ".damaged2");
+    EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged") << "one copy of the same bytes";
+}
+
 TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     Files::Write(Home() + "/folder/taken/file", "old");
     EXPECT_THROW(Files::Write(Home() + "/folder/taken", "new"), FileError);
@@ -212,14 +238,17 @@ TEST_F(CoreTest, AStartRemovesWhatWritesCutShortLeft) {
     const std::string running = std::to_string(getpid());
     constexpr const char* Gone = "4999999";  // Above any id that Linux gives.
     const std::vector<std::pair<std::string, bool>> files = {
-        {fmt::format("player.qgv.{}.tmp", Gone), true},
-        {fmt::format("publisher/player/slot.seen.{}.tmp", Gone), true},
-        {fmt::format("cloud/player/slot.slot.{}.tmp", Gone), true},
-        {fmt::format("settings.json.{}.tmp", running), false},
-        {fmt::format("notes/player.qgv.{}.tmp", Gone), false},
-        {"player.qgv.tmp", false},
-        {"player.qgv.12a.tmp", false},
-        {".1.tmp", false},
+        {fmt::format("player.qgv.velmars-{}.tmp", Gone), true},
+        {fmt::format("publisher/player/slot.seen.velmars-{}.tmp", Gone), true},
+        {fmt::format("cloud/player/slot.slot.velmars-{}.tmp", Gone), true},
+        {fmt::format("settings.json.velmars-{}.tmp", running), false},
+        {fmt::format("notes/player.qgv.velmars-{}.tmp", Gone), false},
+        // Other programs' files, whatever number they hold.
+        {fmt::format("player.qgv.{}.tmp", Gone), false},
+        {fmt::format("cloud/player/notes.{}.tmp", Gone), false},
+        {"player.qgv.velmars-.tmp", false},
+        {"player.qgv.velmars-12a.tmp", false},
+        {".velmars-1.tmp", false},
         {"player.qgv", false},
     };
     for (const auto& [file, _] : files) Files::Write(Home() + "/" + file, "{");

@@ -66,3 +66,22 @@ TEST_F(Cameras, TheVirtualOneKeepsTheViewInsideItsBounds) {
     Step();
     EXPECT_LT(Distance(view().Center(), {-30, 9}), 0.01f);
 }
+
+// With a margin the view may show past the bounds, so that what stands at their edge stands clear of the screen's.
+TEST_F(Cameras, AMarginLetsTheViewReachPastItsBounds) {
+    Screen::SetSize({400, 200});
+    const auto rig = Build(R"({ "name": "Rig", "components": { "VirtualCamera": { "lensSize": 2, "boundsMargin": 1 } } })")
+                         ->GetComponent<VirtualCamera>();
+    const auto target = SceneObject::Create("Target");
+    rig->SetFollow(target);
+    // Twenty by four, and a margin of one: the view, eight by four, reaches one past every side.
+    rig->SetBounds({-10, 0, 20, 4});
+    const struct {
+        Vec2 target, center;
+    } cases[] = {{{-30, 9}, {-7, 3}}, {{9.5f, -4}, {7, 1}}, {{2, 1.5f}, {2, 1.5f}}};
+    for (const auto& c : cases) {
+        target->SetPosition(c.target);
+        Step();
+        EXPECT_LT(Distance(Camera::Main()->VisibleArea().Center(), c.center), 0.01f) << c.target.x << ", " << c.target.y;
+    }
+}

@@ -1,5 +1,9 @@
 #include "engine/system/publisher/publisher.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/system/browser.h"
@@ -50,8 +54,8 @@ TEST_F(PublisherTest, AUserCheckIsAnsweredOnceOnALaterFrame) {
 
 TEST_F(PublisherTest, SlotsAreKeptPerProfileAndCanBeDeleted) {
     EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
-    EXPECT_EQ(Await(CloudSlots::Write("save", "one")).status, SlotStatus::Ok);
-    EXPECT_EQ(Await(CloudSlots::Write("save", "two")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"n":1})")).status, SlotStatus::Ok);
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"n":2})")).status, SlotStatus::Ok);
     EXPECT_EQ(Await(CloudSlots::ListIds()).slotIds, std::vector<std::string>{"save"});
 
     Publisher::SwitchProfile("guest");
@@ -61,7 +65,7 @@ TEST_F(PublisherTest, SlotsAreKeptPerProfileAndCanBeDeleted) {
 
     Publisher::SwitchProfile("player");
     Step(1);
-    EXPECT_EQ(Await(CloudSlots::Read("save")).content, "two");
+    EXPECT_EQ(Await(CloudSlots::Read("save")).content, R"({"n":2})");
     EXPECT_EQ(Await(CloudSlots::Delete("save")).status, SlotStatus::Ok);
     EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
 }
@@ -88,6 +92,70 @@ TEST_F(PublisherTest, WhatCouldNotBeSentIsSentByTheNextRead) {
     EXPECT_EQ(Await(CloudSlots::Write("save", "progress")).status, SlotStatus::IoError);
     Files::Delete(obstacle);
     EXPECT_EQ(Await(CloudSlots::Read("save")).content, "progress");
+}
+
+// The cloud folder may be shared, so what lies there is no slot unless the game can have written it.
+TEST_F(PublisherTest, OnlyPlainNamedSlotsThatHoldAnObjectAreListed) {
+    const std::string folder = Application::Settings().cloud + "/player/";
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::string>>{
+             {"save.slot", "{}"},
+             {"AAAA.slot", "hello"},
+             {"%2e%2e.slot", "{}"},
+             {"save (conflicted copy).slot", "{}"},
+             {"notes.txt", "{}"},
+             {"folder.slot/inside.slot", "{}"}}) {
+        Files::Write(folder + name, content);
+    }
+    EXPECT_EQ(Await(CloudSlots::ListIds()).slotIds, std::vector<std::string>{"save"});
+    CloudSlots::AcceptOnly([](const Json& content) { return content.Find("mine"); });
+    EXPECT_TRUE(Await(CloudSlots::ListIds()).slotIds.empty());
+    CloudSlots::AcceptOnly({});
+    EXPECT_EQ(Await(CloudSlots::Write("%2e%2e", "{}")).status, SlotStatus::InvalidSlotId);
+}
+
+// A link planted in a shared folder must not take the game's reads and writes elsewhere; the cloud folder itself may
+// be a link.
+TEST_F(PublisherTest, LinksOutOfTheFoldersAreNotFollowed) {
+    const TemporaryFolder outside;
+    const std::string elsewhere = outside.Path() + "/slot";
+    Files::Write(elsewhere, R"({"theirs":1})");
+    const std::string cloud = Application::Settings().cloud + "/player";
+    Files::CreateFolders(cloud);
+    std::filesystem::create_symlink(elsewhere, cloud + "/save.slot");
+    EXPECT_TRUE(Await(CloudSlots::ListIds()).slotIds.empty());
+    EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
+    EXPECT_TRUE(std::filesystem::is_symlink(cloud + "/save.slot.damaged"));
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"mine":1})")).status, SlotStatus::Ok);
+    EXPECT_EQ(Files::Read(elsewhere), R"({"theirs":1})");
+
+    for (const std::string& folder : {cloud, Home() + "/publisher/player"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory_symlink(outside.Path(), folder);
+        EXPECT_EQ(Await(CloudSlots::Write("save", R"({"mine":2})")).status, SlotStatus::IoError) << folder;
+        EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::IoError) << folder;
+        EXPECT_EQ(Files::List(outside.Path()), std::vector<std::string>{"slot"}) << folder;
+        std::filesystem::remove(folder);
+    }
+
+    settings.cloud = outside.Path() + "/linked";
+    std::filesystem::create_directory_symlink(outside.Path(), settings.cloud);
+    Restart();
+    EXPECT_EQ(Await(CloudSlots::Write("save", R"({"mine":3})")).status, SlotStatus::Ok);
+    EXPECT_EQ(Files::Read(outside.Path() + "/player/save.slot"), R"({"mine":3})");
+}
+
+// A slot that is no file, or too large for a save, is set aside and reads as none.
+TEST_F(PublisherTest, ASlotThatIsNoFileIsSetAside) {
+    const std::string slot = Application::Settings().cloud + "/player/save.slot";
+    Files::CreateFolders(Application::Settings().cloud + "/player");
+    ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0);
+    EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
+    EXPECT_TRUE(std::filesystem::is_fifo(slot + ".damaged"));
+    Files::Write(slot, std::string(CloudSlots::LargestSlot + 1, ' '));
+    EXPECT_EQ(Await(CloudSlots::Read("save")).status, SlotStatus::UnknownSlotId);
+    EXPECT_TRUE(Files::Exists(slot + ".damaged2"));
+    EXPECT_EQ(Await(CloudSlots::Write("save", std::string(CloudSlots::LargestSlot + 1, ' '))).status,
+              SlotStatus::TooLarge);
 }
 
 TEST_F(PublisherTest, IdsCannotReachOutOfTheirFolder) {

@@ -207,3 +207,27 @@ TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Key(EKey::Escape);
     EXPECT_EQ(backs, 1);
 }
+
+// Fire and "Submit" share Space: a key held through the moment a popup shows, or a finger that was already down on the
+// fire button under it, presses nothing in it. Only a press that begins after it shows does.
+TEST_F(ControlsTest, APopupTakesOnlyAPressThatBeganAfterItShowed) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Fire", "template": "ui/button" },
+        { "name": "Popup", "rect": {}, "active": false, "components": { "Image": { "color": "#00000080" } }, "children": [
+          { "name": "Revive", "template": "ui/button" },
+          { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Revive" } } }] }] })");
+    Get<Button>("Revive")->OnClick().AddListener([this] { ++clicks; });
+    Press(CenterOf("Fire"));
+    VirtualInput::SetKey(EKey::Space, true);
+    Step();
+
+    FindObject("Popup", Search::IncludeInactive)->SetActive(true);
+    Run(2);
+    Lift();
+    VirtualInput::SetKey(EKey::Space, false);
+    Run(0.5f);
+    EXPECT_EQ(clicks, 0);
+
+    Key(EKey::Space);
+    EXPECT_EQ(clicks, 1);
+}

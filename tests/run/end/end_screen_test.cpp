@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "combat/weapons/player_runtime_stats.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
@@ -122,6 +124,20 @@ TEST_F(EndScreen, ATapSkipsTheCountingAndOpensEveryBagInOrderOfPriority) {
     EXPECT_TRUE(FindObject("Continue"));
 
     Play("tap LootIcon(Clone)\nexpect text Tooltip/Name \"Wink\"");
+}
+
+// A save may hold any amount at all: the counts stop at the top instead of wrapping round.
+TEST_F(EndScreen, AnAmountAtTheTopStaysThere) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    Save().SetCurrency(ECurrencyType::Allegiance, Top - 10);
+    Save().SetCurrency(ECurrencyType::SoftCurrency, Top - 10);
+    Collect<LootCurrency>(ECurrencyType::SoftCurrency, 230);
+    Collect<LootCurrency>(ECurrencyType::Allegiance, 170);
+    ShowEnd(true);
+    Play("wait 0.6\ntap Ribbon\nwait 0.3");
+    EXPECT_EQ(TextAt("Rank/Label"), std::to_string(EndgameScreenManager::GetAllegianceData(Top).Level + 1));
+    EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::Allegiance), Top);
+    EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::SoftCurrency), Top);
 }
 
 TEST_F(EndScreen, EqualPickupsSitTogetherWhereTheFirstOfThemWasFound) {

@@ -4,6 +4,7 @@
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/fresh_press.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -56,6 +57,7 @@ bool IsReachable(const Ref<Control>& control) {
 }  // namespace
 
 void KeyFocus::OnEnable() {
+    _submit.Reset();
     _focused = nullptr;
     _reachableFor = 0;
     _heldDirection = {0, 0};
@@ -65,6 +67,9 @@ void KeyFocus::OnEnable() {
 
 void KeyFocus::LateUpdate() {
     KeepFocusReachable();
+    // A press counts only when it began after the controls could be reached.
+    if (!_focused) _submit.Reset();
+    const bool submits = _submit.Down();
     _reachableFor = _focused ? _reachableFor + Time::UnscaledDelta() : 0;
     const bool listens = _focused && _reachableFor > _delay;
     if (listens) Steer();
@@ -72,7 +77,7 @@ void KeyFocus::LateUpdate() {
     ShowMarker();
     if (!listens) return;
 
-    if (Input::GetButtonDown("Submit")) {
+    if (submits) {
         Submit();
     } else if (Input::GetButtonDown("Cancel") && _cancel) {
         _cancel->Press();

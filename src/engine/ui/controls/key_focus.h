@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/fresh_press.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -11,7 +12,8 @@ class RectTransform;
 
 // Lets keys and gamepads work the controls below its object's parent. The axes move a marker from control to control,
 // or a slider's handle; the button "Submit" presses the marked control. It reaches only what a finger could, so a popup
-// or a blocker in front shuts it off. The marker shows while keys or a gamepad are in use.
+// or a blocker in front shuts it off. The marker shows while keys or a gamepad are in use. Only a press of "Submit" that
+// began after the controls could be reached presses one: fire, which shares its keys, may be held through the moment.
 class KeyFocus : public Component {
 public:
     static void Describe(TypeInfo<KeyFocus>& type);
@@ -39,8 +41,9 @@ private:
     Ref<Control> _preferred;
     Ref<Button> _cancel;  // Pressed by the button "Cancel".
     Ref<RectTransform> _marker;
-    // Seconds before it listens. "Submit" shares its keys with firing, and a popup may open in the middle of a fight.
+    // Seconds before it listens: a player who taps fire in the middle of a fight goes on tapping for a moment.
     float _delay = 0.4f;
+    FreshPress _submit;
 
     Ref<Control> _focused;
     float _reachableFor = 0;
