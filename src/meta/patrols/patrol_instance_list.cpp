@@ -15,6 +15,7 @@
 #include "progress/stages/area_data.h"
 #include "run/loot/drop_rows.h"
 #include "run/loot/static_loot_element.h"
+#include "shell/ui/text_utils.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ bool IsStillWanted(const StaticLootElement& reward) {
 
 }  // namespace
 
-namespace {
-std::string Capitalized(std::string word) {
-    if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    return word;
-}
-}  // namespace
-
 std::string PatrolInstanceData::NameCode() const {
     const PatrolConfig& config = *Patrol;
-    if (config.IsRepeatable()) return "(Area" + Capitalized(std::string(EnumName(config.Area()))) + "ClanName)(<: >repeatable)";
+    if (config.IsRepeatable()) return "(Area" + TextUtils::GetFirstLetterUpperCase(EnumName(config.Area())) + "ClanName)(<: >repeatable)";
     const auto area = CollectionsCache::AreaDataCollecton()->GetItem(config.Area());
     const std::string& areaName = area ? area->PatrolAreaName() : std::string();
     const std::string prefix = Format("Patrol{0}Prefix{1}{2}", areaName, IsHard ? "Hard" : "Normal", Prefix + 1);
