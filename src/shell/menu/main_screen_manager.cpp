@@ -259,9 +259,10 @@ void MainScreenManager::SayWhenItOpens(Ref<LockedHint> hint, int openingStage) {
     for (const auto& other : {_marketLockedHint, _dailyQuestsLockedHint}) {
         if (other && other != hint) other->Owner().SetActive(false);
     }
-    constexpr int StagesPerArea = AreaUnlockSaveList::LEVELS_PER_AREA;
+    const int areaIndex = AreaUnlockSaveList::GetAreaIndexOfLevel(openingStage);
     const auto areas = CollectionsCache::AreaDataCollecton();
-    const auto area = areas ? areas->GetItem(static_cast<EArea>(openingStage / StagesPerArea)) : Ref<AreaData>();
+    const auto area = areas ? areas->GetItem(static_cast<EArea>(areaIndex)) : Ref<AreaData>();
     const std::string areaName = area ? RosettaStone::GetText(area->AreaNameTag()) : "";
-    hint->Show(Format(RosettaStone::GetText("hub_opens_after_stage"), openingStage % StagesPerArea + 1, areaName));
+    const int stageInArea = openingStage - AreaUnlockSaveList::GetLevelIndexForArea(areaIndex);
+    hint->Show(Format(RosettaStone::GetText("hub_opens_after_stage"), stageInArea + 1, areaName));
 }
