@@ -17,9 +17,12 @@
 
 namespace {
 
+bool Lists(const std::vector<DropIngredientData>& rows, Ref<IngredientSheet> ingredient) {
+    return std::ranges::any_of(rows, [&](const DropIngredientData& row) { return row.Ingredient() == ingredient; });
+}
+
 bool Drops(Ref<StaticLootElement> loot, Ref<IngredientSheet> ingredient) {
-    if (!loot) return false;
-    return std::ranges::any_of(loot->Ingredients(), [&](const DropIngredientData& row) { return row.Ingredient() == ingredient; });
+    return loot && Lists(loot->Ingredients(), ingredient);
 }
 
 bool StageDrops(const StageData& stage, Ref<IngredientSheet> ingredient) {
@@ -61,9 +64,7 @@ IngredientSources IngredientSources::Of(Ref<IngredientSheet> ingredient) {
     }
     if (const auto store = StoreConfiguration::Instance()) {
         sources.market = std::ranges::any_of(store->CommonProducts, [&](const Ref<Product>& product) {
-            return product && std::ranges::any_of(product->Reward.Ingredients, [&](const DropIngredientData& row) {
-                       return row.Ingredient() == ingredient;
-                   });
+            return product && Lists(product->Reward.Ingredients, ingredient);
         });
     }
     return sources;
