@@ -115,8 +115,8 @@ void CharacterScreen::ChangeUpgradeButtonText() {
     // At the top level there is nothing left to spend on.
     _upgradeButton->SetInteractable(canLevel || !save->Unlocked);
     const int index = static_cast<int>(ShownIndex());
-    const bool affordable = canLevel ? GlobalStatsManager::CanLevelUpCharacter(index)
-                                     : !save->Unlocked && GlobalStatsManager::CanUnlockCharacter(index);
+    const bool affordable =
+        canLevel ? GlobalStatsManager::CanLevelUpCharacter(index) : GlobalStatsManager::CanUnlockCharacter(index);
     ReadyLook::Show(_upgradeButton->Owner(), affordable);
 }
 
