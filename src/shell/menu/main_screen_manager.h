@@ -8,13 +8,13 @@
 
 class Button;
 class Camera;
+class LockedHint;
 class Material;
 class NotificatioController;
 struct Refreshable;
 
 // The hub: the screen that the menu opens on. Its buttons lead to the other screens and carry badges, which it keeps
 // current. At its start it also hands out the characters that progress alone unlocks.
-class LockedHint;
 class MainScreenManager : public Component {
 public:
     static void Describe(TypeInfo<MainScreenManager>& type);
