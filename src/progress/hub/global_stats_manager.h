@@ -215,6 +215,8 @@ public:
     static int DailyQuestsOpeningStage();
     // Whether the selected stage has yet to be won at the difficulty in force.
     static bool IsFirstTimePlayingCurrentLevel();
+    // Whether a run of this stage ends with its chest: every patrol and dungeon run does, a story stage until it is won.
+    static bool GivesEndChest(const StageData& stage);
     // Opens the first so many stages at every difficulty.
     static void UnlockStages(int level);
     // Records that the selected stage was won. A story stage opens the next one and leaves saving to the end screen;

@@ -159,6 +159,10 @@ bool GlobalStatsManager::IsFirstTimePlayingCurrentLevel() {
     return GetNextLockedLevel(GetPlayerSave().Difficulty()) <= GetCurrentStageId() + 1;
 }
 
+bool GlobalStatsManager::GivesEndChest(const StageData& stage) {
+    return stage.AlwaysGivesEndChest() || IsFirstTimePlayingCurrentLevel();
+}
+
 void GlobalStatsManager::UnlockStages(int level) {
     for (int difficulty = 0; difficulty < PlayerSave::DIFFICULTY_COUNT; ++difficulty) {
         std::vector<bool>& flags = GetPlayerSave().GetStageUnlockFromDificulty(difficulty);

@@ -177,7 +177,7 @@ Routine LevelManager::CompleteLevel(Vec3 chestPosition) {
 }
 
 void LevelManager::CreateEndGameChest(Vec3 lastEnemyPosition) {
-    if (!_stageData->AlwaysGivesEndChest() && !GlobalStatsManager::IsFirstTimePlayingCurrentLevel()) return;
+    if (!GlobalStatsManager::GivesEndChest(*_stageData)) return;
     const Ref<SceneObject> chest = Instantiate(_stageData->EndLevelChest(), lastEnemyPosition);
     FillEndChest(*chest->GetComponent<LootDropBehaviour>(), *_stageData->EndChestLoot());
 }

@@ -200,8 +200,7 @@ void PregameScreenManager::ShowLoot() {
     _quorin = {};
     ProcessLoot(_selectedStage->StaticLoot());
     // What the run's end chest will hold, as the run gives it.
-    if (_selectedStage->AlwaysGivesEndChest() || GlobalStatsManager::IsFirstTimePlayingCurrentLevel())
-        ProcessLoot(_selectedStage->EndChestLoot());
+    if (GlobalStatsManager::GivesEndChest(*_selectedStage)) ProcessLoot(_selectedStage->EndChestLoot());
     ZephonHelpers::SortIngredientsByRarity(_ingredients);
     if (_panel) _panel->BuildPanel(_ingredients, _weapons, _quorin, false);
 }
