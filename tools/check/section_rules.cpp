@@ -84,13 +84,9 @@ const CheckRule enemies("enemy sets", [](const Content& content) {
 Rect ViewAt(Vec2 point, const Rect& room) {
     static const Ref<VirtualCamera> camera =
         Resources::LoadTemplate("run/combat_systems")->GetComponentInChildren<VirtualCamera>(Search::IncludeInactive);
-    const float lens = camera->LensSize(), margin = camera->BoundsMargin();
-    const Vec2 half{lens * 4 / 3, lens};
-    const auto axis = [](float at, float low, float high, float half) {
-        return high - low <= 2 * half ? (low + high) / 2 : std::clamp(at, low + half, high - half);
-    };
-    const Vec2 low = room.Min() - margin, high = room.Max() + margin;
-    const Vec2 centre{axis(point.x, low.x, high.x, half.x), axis(point.y, low.y, high.y, half.y)};
+    constexpr float Aspect = 4.f / 3;
+    const Vec2 half{camera->LensSize() * Aspect, camera->LensSize()};
+    const Vec2 centre = camera->ConfinedTo(point, room, Aspect);
     return Rect::FromCorners(centre - half, centre + half);
 }
 

@@ -107,13 +107,7 @@ bool LieOverEachOther(const ShownText& a, const ShownText& b) {
 void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
     const Label& label = *shown.label;
     const std::string name = NameOf(label);
-    if (!label.TextFits()) {
-        const Vec2 text = label.TextSize(), room = label.GetRect()->Size();
-        faults.push_back(fmt::format("{}: runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", name, text.x, text.y,
-                                     room.x, room.y));
-    }
-    if (label.ShownFontSize() < FitCheck::SmallestSize - 0.01f)
-        faults.push_back(fmt::format("{}: is drawn at {:.1f}, below {}", name, label.ShownFontSize(), FitCheck::SmallestSize));
+    for (const std::string& fault : FitCheck::FaultsOfSize(label)) faults.push_back(name + ": " + fault);
     if (!Holds(Rect::FromCorners({0, 0}, Screen::Size()), shown.text)) faults.push_back(name + ": runs off the screen");
     if (const auto mask = CuttingMask(label.Owner())) {
         const auto maskRect = RectTransform::Find(mask->Owner());
@@ -123,6 +117,18 @@ void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
 }
 
 }  // namespace
+
+std::vector<std::string> FitCheck::FaultsOfSize(const Label& label) {
+    std::vector<std::string> faults;
+    if (!label.TextFits()) {
+        const Vec2 text = label.TextSize(), room = label.GetRect()->Size();
+        faults.push_back(
+            fmt::format("runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", text.x, text.y, room.x, room.y));
+    }
+    if (label.ShownFontSize() < SmallestSize - 0.01f)
+        faults.push_back(fmt::format("is drawn at {:.1f}, below {}", label.ShownFontSize(), SmallestSize));
+    return faults;
+}
 
 std::vector<std::string> FitCheck::Faults() {
     std::vector<ShownText> shown;

@@ -145,14 +145,8 @@ const DriveCommand checkTexts("check texts", [](Driver&, Arguments& arguments) {
             if (!matches) continue;
             ++count;
             label->SetText(text);
-            const auto note = [&](const std::string& fault) {
+            for (const std::string& fault : FitCheck::FaultsOfSize(*label))
                 Static<FitFaults>().lines.push_back(fmt::format("{} {}: {} [{}]: {}", path, culture, object->Path(), code, fault));
-            };
-            const Vec2 size = label->TextSize(), room = label->GetRect()->Size();
-            if (!label->TextFits())
-                note(fmt::format("runs out of its box, {:.0f}x{:.0f} in {:.0f}x{:.0f}", size.x, size.y, room.x, room.y));
-            if (label->ShownFontSize() < FitCheck::SmallestSize - 0.01f)
-                note(fmt::format("is drawn at {:.1f}, below {}", label->ShownFontSize(), FitCheck::SmallestSize));
         }
         if (count == 0) throw CommandFailed("no text's code matches " + pattern);
     }

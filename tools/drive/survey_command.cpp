@@ -69,8 +69,7 @@ void RunUntil(Driver& driver, const std::function<bool()>& reached, bool kills, 
 // A point off the screen, such as a portal that its arrow points at, hides behind nothing.
 std::string WhatHides(Vec2 point, bool mayBeOff) {
     constexpr float EdgeShare = 0.04f;
-    const Rect view = Camera::Main()->VisibleArea();
-    const Vec2 share = (point - view.Min()) / view.Size();
+    const Vec2 share = ToVec2(Camera::Main()->WorldToViewportPoint(ToVec3(point)));
     const auto isOutside = [&](float margin) {
         return glm::any(glm::lessThan(share, Vec2(margin))) || glm::any(glm::greaterThan(share, Vec2(1 - margin)));
     };

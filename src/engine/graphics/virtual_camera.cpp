@@ -30,12 +30,15 @@ REGISTER_TYPE(VirtualCamera) {
 Ref<Camera> VirtualCamera::Steered() const { return _camera ? _camera : Camera::Main(); }
 
 Vec2 VirtualCamera::Confined(Vec2 place, const Camera& camera) const {
-    if (!_bounds) return place;
-    const Vec2 half(_lensSize * camera.Aspect(), _lensSize);
+    return _bounds ? ConfinedTo(place, *_bounds, camera.Aspect()) : place;
+}
+
+Vec2 VirtualCamera::ConfinedTo(Vec2 place, const Rect& bounds, float aspect) const {
+    const Vec2 half(_lensSize * aspect, _lensSize);
     const auto axis = [](float at, float low, float high, float reach) {
         return high - low <= 2 * reach ? (low + high) / 2 : std::clamp(at, low + reach, high - reach);
     };
-    const Vec2 low = _bounds->Min() - _boundsMargin, high = _bounds->Max() + _boundsMargin;
+    const Vec2 low = bounds.Min() - _boundsMargin, high = bounds.Max() + _boundsMargin;
     return {axis(place.x, low.x, high.x, half.x), axis(place.y, low.y, high.y, half.y)};
 }
 

@@ -22,7 +22,8 @@ public:
     // Keeps the view inside this rectangle of the world, grown by "boundsMargin" on every side; along a side where that
     // is shorter than the view, the view is centred on it. The shake may still stray past it.
     void SetBounds(Rect bounds) { _bounds = bounds; }
-    float BoundsMargin() const { return _boundsMargin; }
+    // Where the view, at that aspect and centred on `place`, comes to rest inside `bounds` so grown.
+    Vec2 ConfinedTo(Vec2 place, const Rect& bounds, float aspect) const;
     void ClearBounds() { _bounds.reset(); }
 
 private:
