@@ -33,7 +33,5 @@ void ChestController::OnCreate() { _lootDropBehaviour->InitializeChest(this); }
 void ChestController::PlayOpenEffect() {
     EffectsManager::PlayAt(_openEffect, Owner().Position());
     DailyQuestStats& quests = GlobalStatsManager::GetPlayerSave().GetDailyQuestStats();
-    if (DailyQuestStats::IsUnlocked() && IsRunIn(quests.ChestsArea())) {
-        quests.OpenedChests().SetValue(quests.OpenedChests().Value() + 1);
-    }
+    if (DailyQuestStats::IsUnlocked() && IsRunIn(quests.ChestsArea())) quests.OpenedChests().PlusOne();
 }

@@ -65,8 +65,7 @@ void MarkDungeonBeaten() {
     BoolState& beaten = quests.QuorinDungeonProgression().at(difficulty).Areas.at(area);
     if (beaten.Value()) return;
     beaten.SetValue(true);
-    IntState& completed = quests.TotalQuorinDungeonsCompleted().at(difficulty);
-    completed.SetValue(completed.Value() + 1);
+    quests.TotalQuorinDungeonsCompleted().at(difficulty).PlusOne();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/reflection/describe.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/ui_tweens.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/services/blocker_service.h"
@@ -117,12 +118,8 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
         mask->SetLocalScale(Lerp(startScale, endScale, k));
         mask->SetLocalEulerAngles({tilt.x, tilt.y, Lerp(rotation, FinalTurns * rotation, k)});
     };
-    const auto fadeContent = [this](float from, float to) -> Routine {
-        for (float timer = 0; timer < ContentFadeSeconds;) {
-            timer += Time::UnscaledDelta();
-            Content->SetAlpha(Lerp(from, to, Clamp01(timer / ContentFadeSeconds)));
-            co_await NextFrame();
-        }
+    const auto fadeContent = [this](float to) {
+        return TweenAlpha(Content, to, ContentFadeSeconds).SetEase(EEase::Linear).SetIgnoreTimeScale();
     };
 
     pose(0);
@@ -131,7 +128,7 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
     MaskOut->SetActive(!isIn);
     if (!isIn) {
         co_await HoldCover();
-        co_await fadeContent(1, 0);
+        co_await fadeContent(0);
     }
 
     for (float timer = 0; timer < MaskMoveSeconds;) {
@@ -140,7 +137,7 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
         co_await NextFrame();
     }
     if (isIn) {
-        co_await fadeContent(0, 1);
+        co_await fadeContent(1);
         goTo();
     } else {
         LoadingDone();
