@@ -29,8 +29,6 @@ namespace {
 
 constexpr int MaxOrbs = 4;
 
-void Increment(IntState& counter) { counter.SetValue(counter.Value() + 1); }
-
 }  // namespace
 
 void PowerUpController::OnCreate() { _data = GetComponent<CharacterDataController>(); }
@@ -116,9 +114,9 @@ void PowerUpController::EquipPowerUp(Ref<PowerUpData> powerUp) {
     BoolState& everCollected = save.GetMainQuestStats().PowerUpsCollected().at(powerUp->Id());
     if (!everCollected.Value()) {
         everCollected.SetValue(true);
-        Increment(save.GetMainQuestStats().TotalPowerUpsCollected());
+        save.GetMainQuestStats().TotalPowerUpsCollected().PlusOne();
     }
-    Increment(save.GetDailyQuestStats().TotalPowerUpsCollected());
+    save.GetDailyQuestStats().TotalPowerUpsCollected().PlusOne();
     Log::Info("Equipado Power Up {} Tier {} - Total Equipados: {}", taken.Name(), powerUp->GetTier(),
               _equipedPowerUps.size());
 }

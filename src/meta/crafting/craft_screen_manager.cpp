@@ -54,7 +54,7 @@ void RaiseToAtLeast(std::vector<IntState>& counters, size_t index, int value) {
 }
 
 void Increment(std::vector<IntState>& counters, size_t index) {
-    if (index < counters.size()) counters[index].SetValue(counters[index].Value() + 1);
+    if (index < counters.size()) counters[index].PlusOne();
 }
 }  // namespace
 
@@ -273,7 +273,7 @@ void CraftScreenManager::ApplyToWeapon(RuntimeWeapon& weapon) {
             GlobalAnalyticsManager::WeaponTraitUpgrade(name, _trait, weapon.GetStatLevel(_trait), progression);
             if (DailyQuestStats::IsUnlocked()) {
                 IntState& upgraded = Save().GetDailyQuestStats().UpgradedWeaponTrait();
-                upgraded.SetValue(upgraded.Value() + 1);
+                upgraded.PlusOne();
             }
             RaiseToAtLeast(quests.MaxWeaponTraitPoints(), rarityIndex, weapon.Level());
             RaiseToAtLeast(quests.MaxWeaponTraitPoints(), 0, weapon.Level());
