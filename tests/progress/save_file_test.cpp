@@ -150,8 +150,6 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderAnotherName) {
                                               " \n",
                                               "null",
                                               "[1]",
-                                              R"({"_currencies":"many"})",
-                                              R"({"_baseDifficulty":1e30})",
                                               std::string(100000, '[')};
     ExpectError("cannot be read");
     for (const std::string& content : damaged) {
@@ -168,6 +166,23 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderAnotherName) {
     EXPECT_FALSE(Hub::LoadFromPrefs());
     Files::Write(SavePath(), "\xEF\xBB\xBF{\"fromTheFuture\":1}");
     EXPECT_TRUE(Hub::LoadFromPrefs());
+}
+
+// A newer game may have written what this one does not know: it goes back as it came, in the save and the settings.
+TEST_F(SaveFileTest, FieldsOfANewerGameAreWrittenBackUnchanged) {
+    const std::string future = R"({"a":[1,2.5,"x"],"b":null})";
+    Json save = Json::Parse(Hub::SaveLocalGame());
+    save["_futureField"] = Json::Parse(future);
+    Files::Write(SavePath(), save.Dump(true));
+    Files::Write(Home() + "/settings.json", R"({"_futureField":)" + future + "}");
+    Restart();
+    ASSERT_TRUE(Hub::LoadFromPrefs());
+    Hub::ExecuteSaveInitializer();
+    StoredSettings::SetInt("HaveSave", 1);
+    Hub::SaveLocalGame();
+    Files::FinishWrites();
+    EXPECT_EQ(Json::Parse(Files::Read(SavePath())).At("_futureField").Dump(), future);
+    EXPECT_EQ(Json::Parse(Files::Read(Home() + "/settings.json")).At("_futureField").Dump(), future);
 }
 
 TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedOnceAndStopsNeitherPlayingNorQuitting) {

@@ -27,7 +27,7 @@ std::shared_ptr<PlayerSave> Parse(std::string_view text, bool mustHoldASave) {
     if (!json.IsObject()) throw JsonError("a save must be an object");
     if (mustHoldASave && !HoldsASave(json)) throw JsonError("the object holds no field of a save");
     auto save = std::make_shared<PlayerSave>();
-    ::FromJson(*save, json);
+    save->KeepReadRepairs(::FromJson(*save, json));
     return save;
 }
 }  // namespace
