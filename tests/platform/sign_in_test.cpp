@@ -236,6 +236,39 @@ TEST_F(SignIn, AFileNewerThanTheSlotIsKeptAndSentUnlessAnotherDeviceHasWrittenTh
     EXPECT_EQ(CoinsIn(SlotFile()), 9);
 }
 
+// Dates cannot tell the newer copy once a clock has been set back; the record of the last sync can. Whichever copy
+// gives way is kept beside the save.
+TEST_F(SignIn, AClockSetBackCannotMakeTheOlderCopyWin) {
+    constexpr int64_t Day = 24 * 3600 * 10'000'000LL;
+    StartAtHub();
+    SaveWithCoins(5);
+    Play("quit");
+    // Killed between the file's write and the slot's, with the clock a day behind.
+    auto save = SaveFile::FromJson(Files::Read(SaveFile::PathFor("player")));
+    save->SetCurrency(Coins, 8);
+    Json json = SaveFile::Snapshot(*save);
+    json["_lastModifiedDate"] = json.At("_lastModifiedDate").AsInteger() - Day;
+    Files::Write(SaveFile::PathFor("player"), json.Dump(true));
+    MoveTo("first");
+    LaunchToHub();
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 8);
+    Run(1);
+    EXPECT_EQ(CoinsIn(SlotFile()), 8);
+    EXPECT_EQ(CoinsIn(Home() + "/player.cloud.replaced"), 5);
+    Play("quit");
+
+    // Another device, its clock two days behind, plays on from there.
+    MoveTo("second");
+    Application::ShiftClock(-2 * Day);
+    LaunchToHub();
+    SaveWithCoins(20);
+    Play("quit");
+    MoveTo("first");
+    LaunchToHub();
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 20);
+    EXPECT_EQ(CoinsIn(Home() + "/player.qgv.replaced"), 8);
+}
+
 TEST_F(SignIn, AConflictDuringPlayReloadsOnlyForTheRemoteSaveAndNeverUploadsTheLoser) {
     StartAtHub();
     const auto live = GlobalStatsManager::LoadedSave();

@@ -1,6 +1,5 @@
 #include "platform/sign_in/kvx_handler.h"
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
@@ -12,6 +11,7 @@
 #include "platform/sign_in/kvx_event_relay.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "progress/save/save_sync.h"
 #include "progress/services/blocker_service.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/loading/scene_names.h"
@@ -127,21 +127,28 @@ void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave
     const auto local = GlobalStatsManager::ReadLocalSave();
     const auto chosen = std::exchange(_chosenSide, std::nullopt);
     const bool hasRemote = status == SlotStatus::Ok && remote;
-    // A kill between the file's write and the slot's leaves the slot behind the file. Only the player may choose the
-    // older side: the newer file is kept and sent, but when the slot comes from another device, both have moved.
-    const bool isLocalNewer = hasRemote && local && local->LastModifiedDate() > remote->LastModifiedDate();
-    if (isLocalNewer && !chosen && remote->LastUsedDevice() != Application::Settings().deviceName)
-        return ShowCloudSaveConflict(local, remote);
+    // A kill between the file's write and the slot's leaves the slot behind the file, whatever their dates say. The
+    // record of the last sync tells which of the two has moved since; when both have, the player chooses.
+    const bool differ = hasRemote && local && local->Revision() != remote->Revision();
+    std::optional<SaveSync::Newer> newer;
+    if (differ) {
+        newer = chosen ? (chosen == ConflictResolution::KeepLocal ? SaveSync::Newer::Local : SaveSync::Newer::Cloud)
+                       : SaveSync::Compare(_currentProfile, *local, *remote);
+        if (!newer) return ShowCloudSaveConflict(local, remote);
+        SaveSync::KeepReplaced(_currentProfile, newer == SaveSync::Newer::Local ? *remote : *local, *newer);
+    }
 
     GlobalStatsManager::ResetProfile();
     BlockerService::Instance()->ClearAll();
     _isReplacingSave = false;
 
-    const bool takesLocal = local && (!hasRemote || chosen == ConflictResolution::KeepLocal || (isLocalNewer && !chosen));
+    const bool takesLocal = local && (!hasRemote || newer != SaveSync::Newer::Cloud);
     bool isNewGame = false;
     if (takesLocal) {
         GlobalStatsManager::LoadFromExternal(local);
     } else if (hasRemote) {
+        // The file holds nothing that this save lacks, until it is written again.
+        SaveSync::Write(_currentProfile, {local ? local->Revision() : "", remote->Revision()});
         GlobalStatsManager::LoadFromExternal(remote);
     } else {
         GlobalStatsManager::GenerateNewSaveData();
@@ -149,7 +156,7 @@ void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave
     }
     GlobalStatsManager::ExecuteSaveInitializer();
     _isSaveLoaded = true;
-    if (takesLocal && hasRemote) {
+    if (takesLocal && differ) {
         Log::Info("[KvxHandler] The save of this device is kept, and replaces the cloud's");
         _cloudSave->SaveSlot(GlobalStatsManager::LoadedSave(), Bind(this, &KvxHandler::ShowCloudSaveConflict));
     }
@@ -208,6 +215,7 @@ Routine KvxHandler::LoadMainGameScene() {
 void KvxHandler::ShowCloudSaveConflict(const std::shared_ptr<PlayerSave>& local,
                                        const std::shared_ptr<PlayerSave>& remote) {
     if (!local || !remote) return OnSaveSelected(remote ? SaveType::Remote : SaveType::Local);
+    _conflictRemote = remote;
     try {
         _saveConflictScreen->SetActive(true);
         _localSaveContainer->Setup(local, SaveType::Local);
@@ -225,7 +233,13 @@ void KvxHandler::ConfirmationPopUpActivate(const std::shared_ptr<PlayerSave>& sa
 
 void KvxHandler::OnSaveSelected(SaveType side) { side == SaveType::Remote ? SelectRemoteSave() : SelectLocalSave(); }
 
-void KvxHandler::SelectLocalSave() { SelectCloudSaveConflictResolution(ConflictResolution::KeepLocal, !_isSaveLoaded); }
+void KvxHandler::SelectLocalSave() {
+    // During play the save in memory stays, and the slot is written over: what it held is kept first. At sign-in the
+    // load that follows keeps it.
+    if (const auto remote = std::exchange(_conflictRemote, nullptr); remote && _isSaveLoaded)
+        SaveSync::KeepReplaced(_currentProfile, *remote, SaveSync::Newer::Local);
+    SelectCloudSaveConflictResolution(ConflictResolution::KeepLocal, !_isSaveLoaded);
+}
 
 void KvxHandler::SelectRemoteSave() {
     _cloudSave->DropPending();

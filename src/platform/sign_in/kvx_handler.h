@@ -79,5 +79,7 @@ private:
     bool _isReplacingSave = false;
     // The side the player chose in a conflict that reloads: the next load takes it, however old.
     std::optional<ConflictResolution> _chosenSide;
+    // The cloud's side of the conflict on screen.
+    std::shared_ptr<PlayerSave> _conflictRemote;
     RoutineHandle _leaving;
 };

@@ -32,6 +32,7 @@
 #include "progress/save/player_save.h"
 #include "progress/save/save_file.h"
 #include "progress/save/save_fixer.h"
+#include "progress/save/save_sync.h"
 #include "progress/services/popup_manager.h"
 #include "progress/services/save_on_quit.h"
 #include "progress/services/services.h"
@@ -95,7 +96,10 @@ std::shared_ptr<PlayerSave> GlobalStatsManager::ReadLocalSave() {
     Files::FinishWrites();
     const auto unwritten = hub.unwrittenSaves.find(path);
     try {
-        return unwritten == hub.unwrittenSaves.end() ? SaveFile::Read(path) : SaveFile::FromJson(unwritten->second);
+        if (unwritten != hub.unwrittenSaves.end()) return SaveFile::FromJson(unwritten->second);
+        auto save = SaveFile::Read(path);
+        hub.fileRevisions[path] = save ? save->Revision() : "";
+        return save;
     } catch (const std::exception& error) {
         Log::Error("The save {} cannot be read: {}", path, error.what());
         hub.unreadableSaves.insert(path);
@@ -175,25 +179,32 @@ std::shared_ptr<const std::string> GlobalStatsManager::State::WriteSave(const st
         SetAsideIfUnreadable(path);
     } catch (const std::exception& error) {
         *text = save.Dump(true);
-        OnSaveWritten(path, *text, error.what());
+        OnSaveWritten(path, *text, "", error.what());
         return text;
     }
+    auto revision = std::make_shared<std::string>();
     Files::WorkLater(
         {path},
-        [path, save = std::move(save), text] {
+        [path, save = std::move(save), text, revision] {
             *text = save.Dump(true);
+            *revision = SaveSync::RevisionOf(save.Dump(false));
             // A folder where the save should be is in the way like any damaged file.
             if (Files::IsFolder(path)) Files::SetAside(path);
             FileAdapter::SaveHasUTF8(path, *text);
         },
-        [path, text](const std::optional<std::string>& error) {
-            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, *text, error);
+        [path, text, revision](const std::optional<std::string>& error) {
+            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, *text, *revision, error);
         });
     return text;
 }
 
+void GlobalStatsManager::RecordCloudSync(const std::string& cloudRevision) {
+    const std::string profile = SaveFile::CurrentProfileName();
+    SaveSync::Write(profile, {Hub().fileRevisions[SaveFile::PathFor(profile)], cloudRevision});
+}
+
 void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std::string& text,
-                                              const std::optional<std::string>& error) {
+                                              const std::string& revision, const std::optional<std::string>& error) {
     if (error) {
         // Said once: the game plays on, and the cloud still gets every save.
         if (std::exchange(toldFailures[path], *error) != *error) Log::Error("The game could not be saved: {}", *error);
@@ -202,6 +213,7 @@ void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std
     }
     toldFailures.erase(path);
     unwrittenSaves.erase(path);
+    fileRevisions[path] = revision;
     StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveSaveKey, 1);
     StoredSettings::Save();
 }

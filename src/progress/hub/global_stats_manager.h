@@ -76,6 +76,8 @@ public:
     static void SaveGame();
     // The same, waiting for the file, and giving the JSON text; empty when nothing was written.
     static std::string SaveLocalGame();
+    // The cloud now holds the save of this revision: the record of the sync says that the file holds nothing more.
+    static void RecordCloudSync(const std::string& cloudRevision);
 
     static bool HaveDeclinedBundle();
     static void SetHaveDeclinedBundle(bool declined);

@@ -48,6 +48,9 @@ public:
     void OnLoad();
     // What the reading repaired: fields of the wrong kind or out of range. The next Fix reports them first.
     void KeepReadRepairs(std::vector<std::string> lines) { _readRepairs = std::move(lines); }
+    // Of the text that it was read from (SaveSync::RevisionOf); empty for a save made in memory.
+    const std::string& Revision() const { return _revision; }
+    void SetRevision(std::string revision) { _revision = std::move(revision); }
     // Adds what is missing, removes what the game no longer has, and says so in the report, if given one.
     void Fix(SaveReport* report);
     // Stamps the save with the time and the device.
@@ -190,4 +193,5 @@ private:
     // What a newer game wrote, kept for it.
     Json _unknownFields = Json::EmptyObject();
     std::vector<std::string> _readRepairs;
+    std::string _revision;
 };

@@ -11,6 +11,7 @@
 #include "engine/text/utf8.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/save/player_save.h"
+#include "progress/save/save_sync.h"
 
 namespace {
 bool HoldsASave(const Json& object) {
@@ -28,6 +29,7 @@ std::shared_ptr<PlayerSave> Parse(std::string_view text, bool mustHoldASave) {
     if (mustHoldASave && !HoldsASave(json)) throw JsonError("the object holds no field of a save");
     auto save = std::make_shared<PlayerSave>();
     save->KeepReadRepairs(::FromJson(*save, json));
+    save->SetRevision(SaveSync::RevisionOf(json.Dump(false)));
     return save;
 }
 }  // namespace
