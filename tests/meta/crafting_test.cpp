@@ -367,7 +367,7 @@ TEST_F(Workshop, TheTraitPointsFollowAChangeOfLanguage) {
     const std::string count = Format(" <size=30>0/{0}</size>", Mudslinger()->TotalTraitUpgrade());
     EXPECT_EQ(points->Text(), "Trait points" + count);
     RosettaStone::LoadCulture("pt-br");
-    EXPECT_EQ(points->Text(), "Pontos de traço" + count);
+    EXPECT_EQ(points->Text(), "Pontos de atributo" + count);
 }
 
 TEST_F(Workshop, AWeaponWithoutBlueprintsIsUnknownAndCannotBeCrafted) {
