@@ -194,7 +194,12 @@ TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedOnceAndStopsNeitherPlayingNorQuitti
     ASSERT_TRUE(Hub::LoadFromPrefs()) << "or the launcher would make new games for ever";
     Hub::ExecuteSaveInitializer();
     EXPECT_EQ(Hub::SaveLocalGame(), "");
+    // The player is told, and where, once a start.
+    EXPECT_THAT(PopupText(), HasSubstr(SavePath()));
+    Press("PopupManager(Clone)/Dialog/Window/Ok");
+    Run(1);
     EXPECT_EQ(Hub::SaveLocalGame(), "");
+    EXPECT_EQ(PopupText(), "");
     EXPECT_FALSE(StoredSettings::HasKey("HaveSave"));
 
     Application::RequestQuit();

@@ -5,14 +5,18 @@
 #include "engine/core/time.h"
 #include "engine/reflection/describe.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/files.h"
+#include "engine/text/format.h"
 #include "platform/cloud/cloud_save.h"
 #include "platform/cloud/save_confirmation_pop_up.h"
 #include "platform/cloud/save_conflict_container.h"
 #include "platform/sign_in/kvx_event_relay.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "progress/save/save_file.h"
 #include "progress/save/save_sync.h"
 #include "progress/services/blocker_service.h"
+#include "progress/services/popup_manager.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/loading/scene_names.h"
 #include "shell/options/options_screen_manager.h"
@@ -125,6 +129,7 @@ void KvxHandler::LoadSave() {
 void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave>& remote) {
     // Read even when the cloud's save is taken: a damaged file is then set aside before anything writes over it.
     const auto local = GlobalStatsManager::ReadLocalSave();
+    if (GlobalStatsManager::IsSaveUnopenable()) return ShowUnopenableSave();
     const auto chosen = std::exchange(_chosenSide, std::nullopt);
     const bool hasRemote = status == SlotStatus::Ok && remote;
     // A kill between the file's write and the slot's leaves the slot behind the file, whatever their dates say. The
@@ -162,6 +167,36 @@ void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave
     }
     // A new game loads the launcher again and so comes back here. Going on now would open the options twice.
     if (!isNewGame) SetupNextScene();
+}
+
+// The save is there, but the game may not read it: nothing is written over it until the player says what to do.
+void KvxHandler::ShowUnopenableSave() {
+    _loadingImage->SetActive(false);
+    // No save tells the language yet.
+    if (!GlobalStatsManager::LoadedSave()) RosettaStone::LoadCulture(CultureFor(_sdkState.currentProfile->locale));
+    const std::string path = SaveFile::PathFor(_currentProfile);
+    PopupManager::Instance()->ShowComplex({.titleKey = "save_unreadable_title",
+                                           .description = Format(RosettaStone::GetText("save_unreadable_text"), path),
+                                           .okKey = "save_unreadable_retry",
+                                           .cancelKey = "save_unreadable_new",
+                                           .isSingleButton = false,
+                                           .onOk = Bind(this, &KvxHandler::TryUnopenableSaveAgain),
+                                           .onCancel = Bind(this, &KvxHandler::StartWithoutUnopenableSave)});
+}
+
+void KvxHandler::TryUnopenableSaveAgain() {
+    GlobalStatsManager::LetSaveBeRead();
+    LoadSave();
+}
+
+void KvxHandler::StartWithoutUnopenableSave() {
+    try {
+        GlobalStatsManager::PutUnopenableSaveAside();
+    } catch (const FileError& error) {
+        Log::Warning("[KvxHandler] The save that cannot be opened cannot be put aside either: {}", error.what());
+        return ShowUnopenableSave();
+    }
+    LoadSave();
 }
 
 void KvxHandler::SetupNextScene() {

@@ -54,6 +54,9 @@ private:
     void OnUserStateChange(const PublisherState& state);
     void LoadSave();
     void ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave>& remote);
+    void ShowUnopenableSave();
+    void TryUnopenableSaveAgain();
+    void StartWithoutUnopenableSave();
     void SetupNextScene();
     void UpdateCurrentCulture();
     Routine ShowAccessibilityMenu();
