@@ -7,6 +7,7 @@
 #include "drive/screen_reader.h"
 #include "engine/core/statics.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
@@ -58,16 +59,27 @@ void PrintTree(const SceneObject& object) {
     for (const auto& child : object.ChildList()) PrintTree(*child);
 }
 
-const DriveCommand tap("tap", [](Driver& driver, Arguments& arguments) { Stroke(driver, Aim(arguments.Word())); });
+// Like a player, the finger waits for what has just come up to settle, as a press on it would go nowhere.
+Vec2 AimSettled(Driver& driver, const std::string& path) {
+    const auto isNew = [&] {
+        return std::ranges::any_of(FindObjects(path), [](const auto& object) { return NewlyShown::IsNew(*object); });
+    };
+    driver.Until([&] { return !isNew(); }, 1, path + " did not settle");
+    return Aim(path);
+}
+
+const DriveCommand tap("tap", [](Driver& driver, Arguments& arguments) {
+    Stroke(driver, AimSettled(driver, arguments.Word()));
+});
 
 const DriveCommand hold("hold", [](Driver& driver, Arguments& arguments) {
-    const Vec2 point = Aim(arguments.Word());
+    const Vec2 point = AimSettled(driver, arguments.Word());
     Stroke(driver, point, {0, 0}, arguments.Number());
 });
 
 // The distance is in canvas units with y up, so that one script serves every window size.
 const DriveCommand drag("drag", [](Driver& driver, Arguments& arguments) {
-    const Vec2 point = Aim(arguments.Word());
+    const Vec2 point = AimSettled(driver, arguments.Word());
     const Vec2 travel{arguments.Number(), arguments.Number()};
     Stroke(driver, point, travel * Canvas::ScreenScale(), arguments.Number());
 });
