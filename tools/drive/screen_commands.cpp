@@ -12,6 +12,8 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "utils/collections/cached_reference.h"
@@ -105,6 +107,19 @@ const DriveCommand expectText("expect text", [](Driver&, Arguments& arguments) {
     if (!label) throw CommandFailed(object->Path() + " has no label");
     if (label->ShownText() != wanted)
         throw CommandFailed(fmt::format("{} reads \"{}\", not \"{}\"", object->Path(), label->ShownText(), wanted));
+});
+
+// The sprite of an object's image, by its path, such as ui/button_main; a button that takes no press may show its
+// unavailable look over it.
+const DriveCommand expectLook("expect look", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string wanted = arguments.Word();
+    const auto object = ScreenReader::FindShown(path);
+    if (!object) FailAsNotShown(path);
+    const auto image = object->GetComponent<Image>();
+    const Ref<Sprite> sprite = image ? image->GetSprite() : nullptr;
+    const std::string look = sprite ? sprite->ResourcePath() : "none";
+    if (look != wanted) throw CommandFailed(fmt::format("{} looks {}, not {}", object->Path(), look, wanted));
 });
 
 const DriveCommand tree("tree", [](Driver&, Arguments&) {
