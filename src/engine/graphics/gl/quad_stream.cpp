@@ -224,12 +224,12 @@ std::vector<PixelRect> QuadStream::FindDamage() const {
         for (auto index = head; index < now - tail; ++index) changed.push_back(PixelsOf(_frame.quads[index]));
         for (auto index = head; index < before - tail; ++index) changed.push_back(PixelsOf(_last.quads[index]));
     }
-    // Past half the screen, a few rectangles cost more than one pass over it.
+    // Near the whole screen, a few rectangles cost more than one pass over it.
     constexpr size_t MostAreas = 4;
     std::vector<PixelRect> areas = Merged(std::move(changed), MostAreas);
     long area = 0;
     for (const PixelRect& rect : areas) area += rect.Area();
-    return area * 2 > whole.Area() ? std::vector{whole} : areas;
+    return area * 4 > whole.Area() * 3 ? std::vector{whole} : areas;
 }
 
 void QuadStream::DrawFrame(const PixelRect& area) {
