@@ -206,16 +206,20 @@ TEST_F(CoreTest, WhatCannotBeLookedAtIsNoFreeName) {
 }
 
 // Asked to end while it is stuck in a frame, as on a disk that does not answer, the game ends all the same, as the
-// signal would have ended it.
+// signal would have ended it. Until then the request is the game's to answer, with a quit that saves.
 TEST(RequestToEndDeathTest, AStuckGameEndsAllTheSame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Application::CatchRequestsToEnd(std::chrono::milliseconds(100));
-            raise(SIGTERM);
-            while (true) pause();
-        },
-        testing::KilledBySignal(SIGTERM), "");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                Application::CatchRequestsToEnd(std::chrono::milliseconds(100));
+                raise(signal);
+                std::fputs("asked to end\n", stderr);
+                while (true) pause();
+            },
+            testing::KilledBySignal(signal), "asked to end")
+            << strsignal(signal);
+    }
 }
 
 // A game holds its home for as long as it lives, so that a second game cannot write its saves over the first's; the
