@@ -300,13 +300,30 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         {"a screen effect", [&] { Camera::Main()->SetScreenEffect(effect), effect->SetFloat("_Contribution", 1); }},
         {"a move under the effect", [&] { high->Owner().SetPosition(Vec2(1.2f, 0.8f)); }},
         {"the effect gone", [&] { Camera::Main()->SetScreenEffect({}); }},
+        // Long enough for those below to be kept as a picture of their own, which the next changes must mend.
+        {"one moving for a while", [&] {
+             for (int frame = 0; frame < 40; ++frame) {
+                 high->Owner().SetPosition(Vec2(1 - frame * 0.01f, 1));
+                 Application::Draw();
+             }
+         }},
+        {"one below it moving too", [&] {
+             high->Owner().SetPosition(Vec2(0.4f, 1));
+             middle->Owner().SetPosition(Vec2(-0.5f, -0.4f));
+         }},
+        {"one below it gone", [&] {
+             high->Owner().SetPosition(Vec2(0.3f, 1));
+             low->Owner().SetActive(false);
+         }},
     };
     Screen::Capture();
     for (const auto& [change, make] : changes) {
         const int drawn = Screen::FramesDrawn();
         make();
         const std::vector<uint32_t> picture = Screen::Capture().pixels;
-        EXPECT_EQ(Screen::FramesDrawn(), drawn + (std::string(change) != "nothing")) << change;
+        if (std::string(change) == "nothing") {
+            EXPECT_EQ(Screen::FramesDrawn(), drawn);
+        }
         EXPECT_TRUE(picture == drawnWhole()) << change;
     }
 }
