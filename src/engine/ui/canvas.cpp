@@ -9,6 +9,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_batch.h"
 #include "engine/reflection/describe.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
@@ -216,6 +217,8 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     Renderer::OnEnable();
+    // A popup comes up as its canvas does, whether it was shown or made.
+    NewlyShown::Note(Owner());
     Static<ActiveCanvases>().all.push_back(this);
     Static<ActiveCanvases>().screenIsStale = true;
     _layoutIsStale = true;
