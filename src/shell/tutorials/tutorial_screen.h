@@ -12,8 +12,8 @@ class Image;
 class TextMeshLocalizer;
 struct TutorialDataPair;
 
-// A tutorial's popup. Its close button, or the fire button, closes it; a pausing one holds the player at once and
-// stops the game once it has popped in.
+// A tutorial's popup. Its main button, or the fire button, takes it up; its cross, or Escape, only puts it away. A
+// pausing one holds the player at once and stops the game once it has popped in.
 class TutorialScreen : public Component {
 public:
     static void Describe(TypeInfo<TutorialScreen>& type);
@@ -21,9 +21,15 @@ public:
     // The extra values become the text's parameter. Gives the event of the close.
     WiredEvent<>& Show(const TutorialDataPair& data, bool pauseTime, bool hasExtraValues,
                        const std::string& extraValues);
+    // By the main button: what it offers ("Open codex") is done.
     void Close();
+    // By the cross: closed, and nothing more.
+    void Dismiss();
 
+    // Either way.
     WiredEvent<> OnEnd;
+    // Only by the main button.
+    WiredEvent<> OnAccepted;
     // The popup went with its scene without being closed.
     WiredEvent<> OnLost;
 
@@ -33,6 +39,7 @@ private:
     void OnDestroy() override;
     Routine PauseTimer();
     void ReleasePlayer();
+    void End(bool accepted);
 
     Ref<Image> _sprite;
     Ref<TextMeshLocalizer> _text;
