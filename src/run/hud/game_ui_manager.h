@@ -19,6 +19,10 @@ class TextMeshLocalizer;
 
 // The root of a run's HUD. It ties the sticks and action buttons to the player, and shows the evasion's cooldown, how
 // dangerous the stage is and, in a Quorin dungeon, the floor. It hides itself when the run ends.
+//
+// It fits the input in use: after a key or gamepad press only what informs shows, small at the edges, with the keys
+// to press; the first touch or click in the field brings the stick and the action buttons back. It tells the camera
+// what it covers, so that what matters is not fought under it.
 class GameUIManager : public Component, public ILocalizable {
 public:
     static void Describe(TypeInfo<GameUIManager>& type);
@@ -38,12 +42,18 @@ public:
     void PressEvasion();
     void Relocalize() override { UpdateDangerLabel(); }
 
+    bool ShowsTouchControls() const { return _showsTouchControls; }
+
 private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
 
     void BindControls(SceneObject& character);
+    void FitToInput();
+    void ShowTouchControls(bool shown);
+    void ShowControlsInUse();
+    bool IsFieldPressed() const;
     void UpdateInteractionButtons();
     void UpdateChangeWeaponButton();
     void UpdateDangerLabel();
@@ -81,4 +91,13 @@ private:
     Ref<TextMeshLocalizer> _floorCountText;
 
     bool _isInitialized = false;
+
+    // Shown only with the touch controls, and the panel shown in their place.
+    std::vector<Ref<SceneObject>> _touchControls;
+    Ref<SceneObject> _keysPanel;
+    Ref<SceneObject> _keysSwap;
+    Ref<Image> _keysEvasionCooldown;
+    Ref<TextMeshLocalizer> _evadeKey;
+    Ref<TextMeshLocalizer> _swapKey;
+    bool _showsTouchControls = false;
 };
