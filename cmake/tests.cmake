@@ -77,8 +77,8 @@ set_tests_properties(play.novice PROPERTIES LABELS play TIMEOUT 600)
 set_tests_properties(play.first_run PROPERTIES FIXTURES_SETUP first_run_home)
 set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_home)
 
-# The save against kills at random and at exact moments, damaged files, signals, a closed window and a full or
-# read-only disk; scripts/crash-safety alone does 200 random kills and 20 at each exact moment.
+# The save against kills at random and at exact moments, damaged files, signals, a closed window, a full or read-only
+# disk, folders that cannot be entered and names too long; scripts/crash-safety alone does 200 random kills and 20 at each exact moment.
 add_test(NAME crash-safety COMMAND scripts/crash-safety --build ${PROJECT_BINARY_DIR} --rounds 5 --moment-rounds 2
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 # Alone, because a real window on a machine busy with the other tests can miss its cue.

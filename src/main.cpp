@@ -5,6 +5,7 @@
 #include "engine/system/command_line.h"
 
 int main(int argc, char** argv) {
+    Application::CatchRequestsToEnd();
     CommandLine commandLine;
     if (const auto status = commandLine.Parse(CommandLine::Program::Game, argc, argv)) return *status;
     try {

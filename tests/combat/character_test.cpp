@@ -59,11 +59,12 @@ TEST_F(CharacterTest, PushesAddUpOverrideTheStickAndEndOnce) {
     EXPECT_LT(player->Movement()->Dash()->CurrentForce().x, 0) << "from a standstill, the way it last walked";
 }
 
-// A crate is cover too, until it breaks. What lies beyond the screen's edge, as the bottom one, is not aimed at.
-TEST_F(CharacterTest, AimPrefersTheVisibleThenTheShieldedThenTheHidden) {
+// A crate is cover too, until it breaks. What lies beyond the screen's edge, as the bottom one, is not aimed at, and
+// nor is one behind cover: the aim then follows the walk.
+TEST_F(CharacterTest, AimPrefersTheVisibleThenTheShieldedAndNeverTheHidden) {
     Build(R"({"layer": "ProjectileBlockers", "position": [1, 0.4], "components": {"BoxCollider": {"size": [0.3, 2]}}})");
-    const auto hidden = Spawn({2, 0});
-    Place("props/crate", {0, -1.3});
+    Spawn({2, 0});
+    const auto crate = Place("props/crate", {0, -1.3});
     const auto behindCrate = Spawn({0, -2.6});
     const auto shielded = Spawn({-3, 0});
     shielded->CanTakeDamage.Block("Test");
@@ -71,19 +72,55 @@ TEST_F(CharacterTest, AimPrefersTheVisibleThenTheShieldedThenTheHidden) {
     const auto near = Spawn({0, 4});
     Spawn({-11, 0});
     Spawn({0, -5.6});
-    for (const auto& expected : {near, far, shielded, hidden, behindCrate}) {
+    for (const auto& expected : {near, far, shielded}) {
         Step(3);
         EXPECT_EQ(Aim()->ClosestTarget(), &expected->Owner());
         EXPECT_EQ(Aim()->TargetPosition().y, expected->Owner().Position().y + 0.45f);
         Destroy(&expected->Owner());
     }
+    Step(3);
+    EXPECT_FALSE(Aim()->ClosestTarget());
+    EXPECT_FALSE(Aim()->IsTargetOnSight());
     Run(0.6f);
     EXPECT_EQ(Aim()->TargetDirection(), Vec3(1, 0, 0));
 
+    Destroy(crate);
+    Step(3);
+    EXPECT_EQ(Aim()->ClosestTarget(), &behindCrate->Owner());
+
+    const Vec3 aimed = Aim()->TargetDirection();
     player->CanMoveAim.Block("Test");
     Aim()->OverrideTarget(Spawn({-2, 0})->Owner());
     Step(3);
-    EXPECT_EQ(Aim()->TargetDirection(), Vec3(1, 0, 0));
+    EXPECT_EQ(Aim()->TargetDirection(), aimed);
+}
+
+// Everything of an area that stops shots hides what stands behind it, on the player's row and a little off it, where a
+// thin line of sight once slipped past what the shots hit.
+TEST_F(CharacterTest, WhatStopsShotsInEachAreaHidesFromTheAim) {
+    const std::vector<std::pair<std::string, std::string>> areas = {
+        {"planet", "oi#c"}, {"comet", "oi#c"}, {"star", "oi#c"}, {"satellite", "oi#c"}, {"void", "oic"}};
+    for (const auto& [area, blockers] : areas) {
+        for (const char blocker : blockers) {
+            for (const float rise : {0.f, 0.4f}) {
+                SCOPED_TRACE(fmt::format("{} '{}', {} up", area, blocker, rise));
+                const auto room = Build(fmt::format(
+                    R"({{"components": {{"Room": {{"theme": "Rooms/{}", "rows": ["...........", "......{}....", "..........."]}}}}}})",
+                    area, blocker));
+                Step();
+                const auto hidden = Spawn({3, rise});
+                const auto decoy = Spawn({-4.2f, 0});
+                Step(3);
+                EXPECT_EQ(Aim()->ClosestTarget(), &decoy->Owner());
+                Destroy(&decoy->Owner());
+                Step(3);
+                EXPECT_FALSE(Aim()->ClosestTarget());
+                Destroy(&hidden->Owner());
+                Destroy(room);
+                Step();
+            }
+        }
+    }
 }
 
 TEST_F(CharacterTest, TheWeaponGoesBehindTheBodyWhenItAimsUp) {

@@ -1,3 +1,7 @@
+#include <unordered_map>
+#include <unordered_set>
+
+#include "combat/effects/effect_controller_base.h"
 #include "combat/characters/character_movement_controller.h"
 #include "combat/hazards/player_damage_area.h"
 #include "combat/weapons/weapon_graphics_controller.h"
@@ -220,6 +224,31 @@ TEST_F(Evasions, TheVoidGivesBackWhatItSwallowedInAFan) {
     std::multiset<int> angles;
     for (const auto& shot : PlayerShots()) angles.insert((RoundToInt(AngleOf(shot->Direction())) + 360) % 360);
     EXPECT_EQ(angles, std::multiset({0, 120, 240}));
+}
+
+// Its look, a swallowed shot's flash and its explosion each come under the void in one frame and show in the next.
+TEST_F(Evasions, TheVoidsEffectsShowOnTheFrameAfterTheirCause) {
+    PlayAs(ECharacter::Hollox);
+    Evade();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindComponent<VoidBehaviour>()); }));
+    const Ref<SceneObject> hole = &FindComponent<VoidBehaviour>()->Owner();
+    EnemyShot({3, 0}, {-1, 0});
+
+    std::unordered_map<Ref<EffectControllerBase>, int> framesUnder;
+    std::unordered_set<Ref<EffectControllerBase>> seen;
+    for (int frame = 0; frame < 600 && hole; ++frame) {
+        std::unordered_map<Ref<EffectControllerBase>, int> now;
+        for (const auto& effect : hole->GetComponentsInChildren<EffectControllerBase>(Search::IncludeInactive)) {
+            const int frames = now[effect] = framesUnder[effect] + 1;
+            seen.insert(effect);
+            if (frames <= 2) {
+                EXPECT_EQ(effect->Owner().IsActiveSelf(), frames == 2) << "frame " << frame;
+            }
+        }
+        framesUnder = std::move(now);
+        Step();
+    }
+    EXPECT_GE(seen.size(), 3u);
 }
 
 TEST_F(Evasions, TheVoidSlowsEnemiesWhileItLastsButNeverThePlayer) {

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/text/casing.h"
 #include "engine/text/format.h"
+#include "engine/text/local_numbers.h"
 #include "engine/text/utf8.h"
 
 namespace {
@@ -88,4 +89,34 @@ TEST(Casing, CapitalsFollowTheLanguage) {
         {"ヴェルマー", "ja", "ヴェルマー"},
     };
     for (const auto& [text, language, upper] : cases) EXPECT_EQ(ToUpperIn(text, language), upper) << text << " in " << language;
+}
+
+// Each culture's own separator and percent pattern, in Latin digits everywhere; whole numbers are not grouped.
+TEST(LocalNumbers, WriteFractionsAndPercentagesAsEachCultureDoes) {
+    struct Case {
+        const char* culture;
+        const char* fraction;
+        const char* percent;
+    };
+    const Case cases[] = {
+        {"en", "37.3", "35%"},           {"de-DE", "37,3", "35\u00a0%"}, {"fr-FR", "37,3", "35\u00a0%"},
+        {"tr-TR", "37,3", "%35"},        {"pl-PL", "37,3", "35%"},       {"sv-SE", "37,3", "35\u00a0%"},
+        {"es-419", "37.3", "35\u00a0%"}, {"ja-JP", "37.3", "35%"},       {"ar-SA", "37.3", "35\u066a"},
+        {"nonsense tag", "37.3", "35%"},
+    };
+    for (const Case& each : cases) {
+        LocalNumbers::SetCulture(each.culture);
+        EXPECT_EQ(LocalNumbers::Number(37.3f), each.fraction) << each.culture;
+        EXPECT_EQ(LocalNumbers::Percent(35), each.percent) << each.culture;
+        EXPECT_EQ(LocalNumbers::Number(12345), "12345") << each.culture;
+    }
+    LocalNumbers::SetCulture("fr-FR");
+    EXPECT_EQ(LocalNumbers::Number(0.96f), "0,96");
+    EXPECT_EQ(LocalNumbers::Number(1.f / 3), "0,3333333");
+    EXPECT_EQ(LocalNumbers::Number(7 * 1.3f, 2), "9,1");
+    EXPECT_EQ(LocalNumbers::Number(0.125f, 2), "0,13");
+    EXPECT_EQ(LocalNumbers::Percent(7.5f), "7,5\u00a0%");
+    EXPECT_EQ(LocalNumbers::WholePercent(4.5f, 2), "05\u00a0%");
+    EXPECT_EQ(LocalNumbers::WholePercent(123.4f, 2), "123\u00a0%");
+    LocalNumbers::SetCulture("en");
 }

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "enemies/power_ups/power_up_data.h"
+#include "enemies/power_ups/runtime_power_up.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/text/format.h"
@@ -80,6 +84,48 @@ TEST_F(Workshop, AHoldCraftsOnceHoweverManyFingersPressAndSaves) {
     EXPECT_EQ(owned[0].Value(), ownedBefore + 1);
     EXPECT_EQ(owned[1].Value(), 0);
     EXPECT_NE(OnDisk().find("\"_crafted\": true"), std::string::npos);
+}
+
+// The weapon page and a power-up card write a fraction and a percentage alike, each as its culture does.
+TEST_F(Workshop, TheWeaponPageAndAPowerUpWriteNumbersInTheCulturesForm) {
+    WriteAsset("data/PowerUps/Figures.json", R"({ "entries": {
+        "Hot": { "type": "PowerUpData", "_type": "ImproveWeaponTrait", "_nameTextCode": "PowerUpHotRounds",
+                 "_weaponTraits": [{ "Trait": "BaseDamage", "Amount": [0.373] }] },
+        "Patch": { "type": "PowerUpData", "_type": "HealthRecover", "_nameTextCode": "PowerUpPatchUp", "_amount": 0.35 } } })");
+    OpenMudslinger();
+    Mudslinger()->Craft();
+    Mudslinger()->SetStat(EWeaponTrait::BaseDamage, 37.3f);
+    Mudslinger()->SetStat(EWeaponTrait::CriticalChance, 0.35f);
+    Mudslinger()->SetStat(EWeaponTrait::Accuracy, 0.96f);
+    const auto shown = [](std::string_view row) {
+        return FindObject("Info/Right/Stats/" + std::string(row) + "/Value")->GetComponent<Label>()->ShownText();
+    };
+    const auto described = [](const std::string& name) {
+        return RuntimePowerUp(Resources::Load<PowerUpData>("PowerUps/Figures/" + name)).Description();
+    };
+    struct Case {
+        const char* culture;
+        const char* fraction;
+        const char* percent;
+        const char* fractionPercent;
+        const char* accuracy;
+    };
+    const Case cases[] = {
+        {"de-de", "37,3", "35\u00a0%", "37,3\u00a0%", "0,96"},
+        {"fr-fr", "37,3", "35\u00a0%", "37,3\u00a0%", "0,96"},
+        {"tr-tr", "37,3", "%35", "%37,3", "0,96"},
+        {"en-us", "37.3", "35%", "37.3%", "0.96"},
+    };
+    for (const Case& each : cases) {
+        RosettaStone::LoadCulture(each.culture);
+        FindComponent<WeaponInfoScreenManager>()->UpdateGUIData();
+        EXPECT_EQ(shown("BaseDamageDisplay"), each.fraction) << each.culture;
+        EXPECT_EQ(shown("CriticalChanceDisplay"), each.percent) << each.culture;
+        EXPECT_EQ(Mudslinger()->GetStat(EWeaponTrait::Accuracy).GetStatDisplayAtCurrentLevel(), each.accuracy)
+            << "a plain trait keeps its digits in " << each.culture;
+        EXPECT_THAT(described("Hot"), testing::HasSubstr(std::string(">") + each.fractionPercent + "<")) << each.culture;
+        EXPECT_THAT(described("Patch"), testing::HasSubstr(std::string(">") + each.percent + "<")) << each.culture;
+    }
 }
 
 TEST_F(Workshop, EachRowOfTheBenchNamesItsIngredientBesideTheCount) {
@@ -321,7 +367,7 @@ TEST_F(Workshop, TheTraitPointsFollowAChangeOfLanguage) {
     const std::string count = Format(" <size=30>0/{0}</size>", Mudslinger()->TotalTraitUpgrade());
     EXPECT_EQ(points->Text(), "Trait points" + count);
     RosettaStone::LoadCulture("pt-br");
-    EXPECT_EQ(points->Text(), "Pontos de traço" + count);
+    EXPECT_EQ(points->Text(), "Pontos de atributo" + count);
 }
 
 TEST_F(Workshop, AWeaponWithoutBlueprintsIsUnknownAndCannotBeCrafted) {

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "drive/screen_reader.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
+#include "engine/input/keyboard_layout.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "meta/map/level_screen_controller.h"
@@ -14,6 +17,7 @@
 #include "shell/tutorials/tutorial_controller.h"
 #include "shell/tutorials/tutorial_screen.h"
 #include "shell/tutorials/tutorial_trigger.h"
+#include "utils/localization/rosetta_stone.h"
 #include "support/menu_test.h"
 #include "support/run_test.h"
 
@@ -107,6 +111,42 @@ TEST_F(Tutorials, AKeyWithoutAPopupOrAPopupGoneWithItsSceneIsPassedOver) {
     Controller().PlayTutorial(ETutorialKey::dailyQuests);
     Step();
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// Input reads keys by where they lie, so the tutorials name what the keyboard in use prints there, whatever the language.
+TEST_F(Tutorials, TheControlsAreNamedAndDrawnAsTheKeyboardInUsePrintsThem) {
+    struct Case {
+        std::unique_ptr<KeyboardLayout> (*layout)();
+        const char* culture;
+        const char* walk;
+        const char* swap;
+        std::vector<std::string> walkKeys, swapKeys;
+    };
+    const Case cases[] = {
+        {FixedKeyboardLayout::Qwerty, "en-us", "or use WASD or", "or Q or L,", {"W", "A", "S", "D"}, {"Q", "L"}},
+        {FixedKeyboardLayout::Azerty, "en-us", "or use ZQSD or", "or A or L,", {"Z", "Q", "S", "D"}, {"A", "L"}},
+        {FixedKeyboardLayout::Qwerty, "fr-fr", "utilisez WASD ou", "ou Q ou L,", {"W", "A", "S", "D"}, {"Q", "L"}},
+        {FixedKeyboardLayout::Azerty, "fr-fr", "utilisez ZQSD ou", "ou A ou L,", {"Z", "Q", "S", "D"}, {"A", "L"}},
+    };
+    const auto keycaps = [] {
+        std::vector<std::string> letters;
+        for (const auto& label : Shown().back()->Owner().Find("Window/Picture")->GetComponentsInChildren<Label>()) letters.push_back(label->Text());
+        return letters;
+    };
+    for (const Case& test : cases) {
+        KeyboardLayouts::StandIn(test.layout());
+        RosettaStone::LoadCulture(test.culture);
+        for (const auto& [key, text, keys] : {std::tuple(ETutorialKey::basicControls, test.walk, test.walkKeys),
+                                              std::tuple(ETutorialKey::weaponSwitch, test.swap, test.swapKeys)}) {
+            Controller().PlayTutorial(key, false, true);
+            Step();
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_THAT(ShownText(), testing::HasSubstr(text)) << test.culture;
+            EXPECT_EQ(keycaps(), keys) << test.culture << " " << EnumName(key);
+            CloseShown();
+        }
+    }
+    KeyboardLayouts::StandIn(nullptr);
 }
 
 TEST_F(Tutorials, ClosingTheCodexArrowOpensTheCodex) {

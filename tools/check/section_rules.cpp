@@ -90,25 +90,66 @@ Rect ViewAt(Vec2 point, const Rect& room) {
     return Rect::FromCorners(centre - half, centre + half);
 }
 
+using SpawnPoints = std::vector<Ref<EnemySpawnPoint>>;
+
+// Whether an enemy of the point would be awake when the player arrives at the start.
+bool IsAwakeAtStart(const EnemySpawnPoint& point, Vec2 start) {
+    if (!point.GetEnemySet()) return false;
+    const float distance = Distance(start, point.Owner().Position2D()) - point.Radius();
+    return std::ranges::any_of(point.GetEnemySet()->EnemyList(),
+                               [&](const auto& sheet) { return sheet && distance < sheet->IdleState().AreaRadius; });
+}
+
 // An enemy near enough to the start to be awake when the player arrives must be in sight of it, so that no room
-// opens with the player under fire from what it cannot see. Those further off wait until the player comes near.
-void DemandAwakeInSight(const Room& room, Vec2 start, const std::string& file) {
+// opens with the player under fire from what it cannot see. Those further off wait until the player comes near. The
+// first ones stand ahead of the player, towards the room's middle, and on its row or above: below it, on the side the
+// player faces, the touch controls cover the screen.
+void DemandAwakeInSight(const Room& room, const SpawnPoints& points, Vec2 start, const std::string& file) {
     const Rect view = ViewAt(start, room.Bounds());
-    for (const auto& point : room.Owner().GetComponentsInChildren<EnemySpawnPoint>()) {
+    const float ahead = room.Bounds().Center().x - start.x;
+    for (const auto& point : points) {
+        if (!IsAwakeAtStart(*point, start)) continue;
         const Vec2 at = point->Owner().Position2D();
         const float reach = point->Radius();
         const Rect scatter = Rect::FromCorners(at - reach, at + reach);
-        if (!point->GetEnemySet() || (view.Contains(scatter.Min()) && view.Contains(scatter.Max()))) continue;
-        for (const auto& sheet : point->GetEnemySet()->EnemyList()) {
-            if (!sheet || Distance(start, at) - reach >= sheet->IdleState().AreaRadius) continue;
+        if (!view.Contains(scatter.Min()) || !view.Contains(scatter.Max())) {
             Log::Error("{}: Room.rows: {} is awake when the player arrives but out of sight on a 4:3 screen", file,
                        point->Owner().Name());
-            break;
+        }
+        if (at.y < start.y - 0.5f || (std::abs(ahead) >= 1 && (at.x - start.x) * ahead <= 0)) {
+            Log::Error("{}: Room.rows: {} is awake when the player arrives, and must stand ahead of the start, on its "
+                       "row or above",
+                       file, point->Owner().Name());
         }
     }
 }
 
-// Builds the room of a copy, as the rule for markers does, to see where its legend puts enemies and chests.
+// Each spawn point scatters its enemies over its radius, so all of that stands on open ground; and none is so near
+// the start that the player is hit before it has taken a step.
+void DemandFairSpawns(const Room& room, const SpawnPoints& points, Vec2 start, const std::string& file) {
+    constexpr float LeastFromStart = 6;
+    constexpr int FewestPoints = 3, MostPoints = 5;
+    if (!points.empty() && (std::ssize(points) < FewestPoints || std::ssize(points) > MostPoints)) {
+        Log::Error("{}: Room.rows: has {} spawn points, and a fair room {} to {}", file, points.size(), FewestPoints,
+                   MostPoints);
+    }
+    for (const auto& point : points) {
+        const Vec2 at = point->Owner().Position2D();
+        if (Distance(at, start) < LeastFromStart - 0.01f) {
+            Log::Error("{}: Room.rows: {} is {:.1f} cells from the start, and must be {} or more", file,
+                       point->Owner().Name(), Distance(at, start), LeastFromStart);
+        }
+        bool open = room.IsOpen(at);
+        for (int step = 0; step < 8 && open; ++step) open = room.IsOpen(at + Rotated(Vec2(point->Radius(), 0), step * 45.f));
+        if (!open) {
+            Log::Error("{}: Room.rows: {} does not have its radius ({}) of open ground", file, point->Owner().Name(),
+                       point->Radius());
+        }
+    }
+}
+
+// Builds the room of a copy, as the rule for markers does, to see where its legend puts enemies and chests. Spawn
+// points and chests count wherever they are in the section, beside the room or in it.
 void CheckRoomOf(const Content::Tree& section) {
     const Ref<SceneObject> holder = SceneObject::Create(section.file);
     holder->SetActive(false);
@@ -120,6 +161,12 @@ void CheckRoomOf(const Content::Tree& section) {
     if (room->Bounds().Size().x >= GameplaySceneInitializer::SectionSpacing) {
         Log::Error("{}: Room.rows: too wide, it would run into the next section", section.file);
     }
+    const auto inSection = [&]<class T>(std::type_identity<T>) {
+        std::vector<Ref<T>> found = room->Owner().GetComponentsInChildren<T>();
+        std::ranges::copy(copy->GetComponentsInChildren<T>(Search::IncludeInactive), std::back_inserter(found));
+        return found;
+    };
+    const SpawnPoints spawns = inSection(std::type_identity<EnemySpawnPoint>());
     const Vec2 start = ToVec2(copy->GetComponentInChildren<SectionManager>(Search::IncludeInactive)->PlayerStartPosition());
     const auto demandWay = [&](const auto& points) {
         for (const auto& point : points) {
@@ -127,9 +174,17 @@ void CheckRoomOf(const Content::Tree& section) {
             Log::Error("{}: Room.rows: there is no way from the start to {}", section.file, point->Owner().Name());
         }
     };
-    demandWay(room->Owner().GetComponentsInChildren<EnemySpawnPoint>());
-    demandWay(room->Owner().GetComponentsInChildren<ChestSpawnPoint>());
-    DemandAwakeInSight(*room, start, section.file);
+    demandWay(spawns);
+    demandWay(inSection(std::type_identity<ChestSpawnPoint>()));
+    DemandAwakeInSight(*room, spawns, start, section.file);
+    const auto isBoss = [](const auto& point) {
+        return point->GetEnemySet() && std::ranges::any_of(point->GetEnemySet()->EnemyList(),
+                                                           [](const auto& sheet) { return sheet && sheet->Boss(); });
+    };
+    // A boss's room is its own: one boss, awake at once or waiting where the room is built for it.
+    if (!HasChildWith<BossAI>(*copy) && std::ranges::none_of(spawns, isBoss)) {
+        DemandFairSpawns(*room, spawns, start, section.file);
+    }
     room->Owner().SetActive(false);
     Destroy(room->Owner());
     Destroy(holder);

@@ -48,11 +48,18 @@ const CheckRule tutorialData("tutorial data", [](const Content& content) {
     for (const TutorialDataPair& pair : data->Tutorials()) {
         const Inspection here(fmt::format("data/TutorialData: {}", EnumName(pair.Key)));
         here.At("Layout").Demand(TutorialController::GetObj(pair.Layout), "the layout has no popup template");
-        DemandText(here.At("Localization").Where(), pair.Localization, TakesValue(pair.Key) ? 1 : 0);
-        if (TakesValue(pair.Key)) {
-            here.At("Localization").Demand(RosettaStone::GetText(pair.Localization).find("{0}") != std::string::npos,
-                                           "the text must show its value with {0}");
+        // The keys come first, the value after them.
+        const size_t values = pair.Keys.size() + (TakesValue(pair.Key) ? 1 : 0);
+        DemandText(here.At("Localization").Where(), pair.Localization, static_cast<int>(values));
+        const std::string text = RosettaStone::GetText(pair.Localization);
+        for (size_t value = 0; value < values; ++value) {
+            const std::string placeholder = fmt::format("{{{}}}", value);
+            here.At("Localization").Demand(text.find(placeholder) != std::string::npos,
+                                           value < pair.Keys.size() ? fmt::format("the text must name its key {} with {}", EnumName(pair.Keys[value].Key), placeholder)
+                                                                    : "the text must show its value with " + placeholder);
         }
+        for (const TutorialKeycap& keycap : pair.Keys)
+            here.At("Keys").Demand(keycap.Key != EKey::None && pair.Sprite, "each key is drawn blank on the picture, for its letter");
     }
     for (const ETutorialKey key : Requested) DemandPopup(key, "data/TutorialData");
     for (const DifficultySettings& difficulty : DifficultyData::Instance()->Difficulties()) {

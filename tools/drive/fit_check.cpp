@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "drive/screen_reader.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_shaper.h"
 #include "utils/localization/labels/label_localizer.h"
 
 namespace {
@@ -104,10 +107,16 @@ bool LieOverEachOther(const ShownText& a, const ShownText& b) {
     return a.layer == b.layer && !first.IsChildOf(second) && !second.IsChildOf(first) && OverlapOf(a.text, b.text) > Slack;
 }
 
+// The signs that enclose in pairs. Whichever way a text reads, the left one of a pair is drawn opening and the right
+// one closing.
+constexpr std::u32string_view Openers = U"([{<«‹⟨", Closers = U")]}>»›⟩";
+
+char32_t WrittenAt(std::string_view text, size_t byte) { return DecodeUtf8(text.substr(byte, 4)).front(); }
+
 void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
     const Label& label = *shown.label;
     const std::string name = NameOf(label);
-    for (const std::string& fault : FitCheck::FaultsOfSize(label)) faults.push_back(name + ": " + fault);
+    for (const std::string& fault : FitCheck::FaultsOfText(label)) faults.push_back(name + ": " + fault);
     if (!Holds(Rect::FromCorners({0, 0}, Screen::Size()), shown.text)) faults.push_back(name + ": runs off the screen");
     if (const auto mask = CuttingMask(label.Owner())) {
         const auto maskRect = RectTransform::Find(mask->Owner());
@@ -118,7 +127,37 @@ void CheckAlone(const ShownText& shown, std::vector<std::string>& faults) {
 
 }  // namespace
 
-std::vector<std::string> FitCheck::FaultsOfSize(const Label& label) {
+std::vector<std::string> FitCheck::ReversedPairs(const ShapedText& shaped, std::string_view text) {
+    std::vector<std::string> faults;
+    for (const ShapedLine& line : shaped.lines) {
+        std::vector<const ShapedGlyph*> signs;
+        for (const ShapedGlyph& glyph : line.glyphs) {
+            if (glyph.drawnAs && glyph.byte < text.size()) signs.push_back(&glyph);
+        }
+        std::ranges::sort(signs, {}, &ShapedGlyph::byte);
+        std::vector<const ShapedGlyph*> open;
+        for (const ShapedGlyph* sign : signs) {
+            const char32_t written = WrittenAt(text, sign->byte);
+            if (Openers.find(written) != Openers.npos) {
+                open.push_back(sign);
+                continue;
+            }
+            const size_t pair = Closers.find(written);
+            if (pair == Closers.npos || open.empty() || WrittenAt(text, open.back()->byte) != Openers[pair]) continue;
+            const ShapedGlyph* opener = open.back();
+            open.pop_back();
+            const bool openerIsLeft = opener->offset.x < sign->offset.x;
+            const ShapedGlyph& left = openerIsLeft ? *opener : *sign;
+            const ShapedGlyph& right = openerIsLeft ? *sign : *opener;
+            if (left.drawnAs != Openers[pair] || right.drawnAs != Closers[pair])
+                faults.push_back("draws the pair " + EncodeUtf8(std::u32string{Openers[pair], Closers[pair]}) + " as " +
+                                 EncodeUtf8(std::u32string{left.drawnAs, U'…', right.drawnAs}));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> FitCheck::FaultsOfText(const Label& label) {
     std::vector<std::string> faults;
     if (!label.TextFits()) {
         const Vec2 text = label.TextSize(), room = label.GetRect()->Size();
@@ -127,6 +166,7 @@ std::vector<std::string> FitCheck::FaultsOfSize(const Label& label) {
     }
     if (label.ShownFontSize() < SmallestSize - 0.01f)
         faults.push_back(fmt::format("is drawn at {:.1f}, below {}", label.ShownFontSize(), SmallestSize));
+    for (std::string& fault : ReversedPairs(label.Drawn(), label.ShownText())) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -10,6 +10,7 @@
 #include "progress/save/area_unlock_save_list.h"
 #include "progress/save/player_save.h"
 #include "run/messages.h"
+#include "shell/menu/main_screen_manager.h"
 #include "shell/tutorials/tutorial_controller.h"
 
 namespace {
@@ -50,7 +51,9 @@ const DriveCommand open("open", [](Driver&, Arguments& arguments) {
         const std::string name = arguments.Word();
         const auto key = ParseEnum<ETutorialKey>(name);
         if (!key) throw CommandFailed("there is no tutorial " + name);
-        TutorialController::Instance().PlayTutorial(*key, false, true);
+        const bool ranked = *key == ETutorialKey::quorinDungeonOnboarding;
+        TutorialController::Instance().PlayTutorial(*key, false, true, ranked,
+                                                    ranked ? MainScreenManager::DungeonOnboardingRank() : "");
     } else {
         throw CommandFailed("open patrols, dungeons, quorin N, reveal N, stage N or tutorial KEY");
     }

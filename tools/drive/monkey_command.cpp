@@ -1,7 +1,10 @@
 // Random taps, drags and keys, to find what no script would think of.
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <fstream>
 #include <random>
+#include <unistd.h>
 
 #include "drive/driver.h"
 #include "drive/finger.h"
@@ -12,6 +15,8 @@
 
 namespace {
 constexpr float LongestBlock = 60;
+// How often a long monkey says how much memory the game holds, so that a sweep can tell growth from a cache filling.
+constexpr float MemoryReportEvery = 1000;
 constexpr EKey Keys[] = {EKey::W,         EKey::A, EKey::S,      EKey::D,     EKey::Space,
                          EKey::LeftShift, EKey::Q, EKey::Escape, EKey::Return};
 
@@ -25,17 +30,31 @@ public:
         _driver.Step();
         const int64_t start = Time::Frame();
         int64_t lastFree = start;
+        float nextReport = MemoryReportEvery;
         while (SecondsSince(start) < seconds) {
+            if (SecondsSince(start) >= nextReport) {
+                fmt::print("monkey at {:.0f} s: resident {:.1f} MB\n", nextReport, ResidentMegabytes());
+                std::fflush(stdout);
+                nextReport += MemoryReportEvery;
+            }
             const auto targets = ScreenReader::Tappable();
             if (!targets.empty()) lastFree = Time::Frame();
-            if (SecondsSince(lastFree) >= LongestBlock)
+            if (SecondsSince(lastFree) >= LongestBlock) {
+                // What the screen shows, to tell what holds it.
+                _driver.RunScript("tree", "the blocked screen");
                 throw CommandFailed(fmt::format("input stayed blocked for {} s", LongestBlock));
+            }
             Act(targets);
             _driver.Wait(Between(0, 0.3f));
         }
     }
 
 private:
+    static double ResidentMegabytes() {
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    }
     static float SecondsSince(int64_t frame) { return (Time::Frame() - frame) * Driver::FrameTime; }
     float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_dice); }
     Vec2 AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Vec2(Screen::Size()); }

@@ -11,6 +11,7 @@
 #include "progress/hub/local_save.h"
 #include "progress/quorins/quorin_dungeon_data.h"
 #include "progress/save/player_save.h"
+#include "progress/stages/stage_data.h"
 #include "run/loading/global_loading_manager.h"
 #include "shell/tutorials/tutorial_key.h"
 #include "utils/localization/rosetta_stone.h"
@@ -19,7 +20,7 @@ namespace {
 void Go() { GlobalLoadingManager::Instance()->GoToGameplay(GlobalStatsManager::SelectedStage()); }
 
 // A script that begins with a run skips the splash, and with it the launcher that sets the save's language.
-void PlayFromScript(Driver& driver, Arguments& arguments, void (*start)(int)) {
+void PlayFromScript(Driver& driver, Arguments& arguments, const std::function<void(int)>& start) {
     const int index = RoundToInt(arguments.Number());
     const auto isIdle = [] { return !GlobalLoadingManager::Instance()->IsLoading(); };
     driver.SkipFirstScene();
@@ -48,8 +49,12 @@ const DriveCommand progress("progress", [](Driver& driver, Arguments& arguments)
     WriteStartingSave(GlobalStatsManager::SaveLocalGame());
 });
 
+// "start stage N section M" plays that section alone, as a stage of one room.
 const DriveCommand stage("start stage", [](Driver& driver, Arguments& arguments) {
-    PlayFromScript(driver, arguments, RunStarter::Stage);
+    PlayFromScript(driver, arguments, [&](int index) {
+        if (!arguments.Accept("section")) return RunStarter::Stage(index);
+        RunStarter::Stage(index, RoundToInt(arguments.Number()));
+    });
 });
 
 const DriveCommand patrol("start patrol", [](Driver& driver, Arguments& arguments) {
@@ -61,10 +66,19 @@ const DriveCommand dungeon("start dungeon", [](Driver& driver, Arguments& argume
 });
 }  // namespace
 
-void RunStarter::Stage(int index) {
+void RunStarter::Stage(int index, std::optional<int> section) {
     constexpr int StagesPerArea = 11;
+    const Ref<StageData> stage = GlobalStatsManager::AllStages().at(index);
+    if (section) {
+        const auto data = Resources::Find<StageSectionsData>(stage->ResourcePath());
+        if (!data || *section < 0 || *section >= std::ssize(data->Sections())) {
+            throw CommandFailed("that stage has no such section");
+        }
+        data->SetSections({data->Sections()[*section]});
+        stage->ResetLevelSections();
+    }
     GlobalStatsManager::SelectArea(index / StagesPerArea);
-    GlobalStatsManager::SetSelectedStage(GlobalStatsManager::AllStages().at(index));
+    GlobalStatsManager::SetSelectedStage(stage);
     Go();
 }
 

@@ -145,7 +145,7 @@ const DriveCommand checkTexts("check texts", [](Driver&, Arguments& arguments) {
             if (!matches) continue;
             ++count;
             label->SetText(text);
-            for (const std::string& fault : FitCheck::FaultsOfSize(*label))
+            for (const std::string& fault : FitCheck::FaultsOfText(*label))
                 Static<FitFaults>().lines.push_back(fmt::format("{} {}: {} [{}]: {}", path, culture, object->Path(), code, fault));
         }
         if (count == 0) throw CommandFailed("no text's code matches " + pattern);

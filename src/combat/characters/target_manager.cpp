@@ -10,7 +10,7 @@
 #include "progress/helpers/zephon_helpers.h"
 
 namespace {
-// Above its feet: where a target is looked for, and where one without a sheet is aimed at.
+// Above its feet: where one without a sheet is aimed at.
 constexpr float ChestHeight = 0.5f;
 }  // namespace
 
@@ -45,11 +45,17 @@ void TargetManager::OverrideTarget(Ref<SceneObject> target) {
     }
 }
 
+float TargetManager::HeightOf(const SceneObject& target) {
+    const auto hub = target.GetComponent<CharacterDataController>();
+    return hub && hub->GetCharacterSheet() ? hub->GetCharacterSheet()->HitCollisionSize() : ChestHeight;
+}
+
+Vec3 TargetManager::AimPoint(const SceneObject& target) { return target.Position() + Vec3(0, HeightOf(target), 0); }
+
 void TargetManager::AimAt(Ref<SceneObject> target) {
-    const auto hub = target->GetComponent<CharacterDataController>();
-    _targetHeight = hub && hub->GetCharacterSheet() ? hub->GetCharacterSheet()->HitCollisionSize() : ChestHeight;
+    _targetHeight = HeightOf(*target);
     _closestTarget = target;
-    _targetPosition = target->Position() + Vec3(0, _targetHeight, 0);
+    _targetPosition = AimPoint(*target);
     _targetDirection = _targetPosition - _aimCenterRotation->Position();
 }
 
@@ -91,10 +97,9 @@ void TargetManager::FixedUpdate() {
         return;
     }
 
+    // One behind cover is not aimed at: every shot would hit the cover. With only such, the aim follows the walk.
     SortHits();
-    const auto& best = !_visibleTargets.empty()        ? _visibleTargets
-                       : !_invulnerableTargets.empty() ? _invulnerableTargets
-                                                       : _hiddenTargets;
+    const auto& best = !_visibleTargets.empty() ? _visibleTargets : _invulnerableTargets;
     const Ref<SceneObject> chosen = _closestTarget = FindClosestTarget(best);
     SetIsTargetOnSight(static_cast<bool>(chosen));
     _onTargetChange.Invoke(chosen);
@@ -104,25 +109,19 @@ void TargetManager::FixedUpdate() {
     AimAt(chosen);
 }
 
+// The sight runs the way the shots go, from the weapon to the point aimed at, so that what blocks them blocks it.
 void TargetManager::SortHits() {
     _visibleTargets.clear();
-    _hiddenTargets.clear();
     _invulnerableTargets.clear();
 
     const auto hurtboxes = CollisionSystem::Instance();
-    const Vec2 eyes = ToVec2(CharacterCenter());
+    const Vec2 muzzle = ToVec2(_aimCenterRotation->Position());
     for (const CastHit& hit : std::span(_targetsOnArea).first(_targetsOnAreaCount)) {
         const auto hurtbox = hurtboxes->GetHitCollider(hit.collider);
         if (!hurtbox || !hurtbox->Data()) continue;
 
         SceneObject& character = hurtbox->Data()->Owner();
-        const Vec2 chest = character.Position2D() + Vec2(0, ChestHeight);
-        if (!hurtbox->Data()->CanTakeDamage.Free()) {
-            _invulnerableTargets.push_back(character);
-        } else if (ZephonHelpers::CanSeeTarget(eyes, chest, _visionBlockersLayer, false).Result) {
-            _visibleTargets.push_back(character);
-        } else {
-            _hiddenTargets.push_back(character);
-        }
+        if (!ZephonHelpers::CanSeeTarget(muzzle, ToVec2(AimPoint(character)), _visionBlockersLayer, false).Result) continue;
+        (hurtbox->Data()->CanTakeDamage.Free() ? _visibleTargets : _invulnerableTargets).push_back(character);
     }
 }

@@ -10,8 +10,9 @@
 class CharacterDataController;
 class CharacterSheet;
 
-// Gives a character its aim. It looks for the nearest character that it can see and hurt, and with nobody to aim at
-// it follows the way the character walks. An enemy's mind overrides the target instead.
+// Gives a character its aim. It looks for the nearest character that it can see and hurt (or, failing that, the
+// nearest it can see but not hurt yet), and with nobody to aim at it follows the way the character walks. What stops
+// shots hides a character from it. An enemy's mind overrides the target instead.
 class TargetManager : public Component {
 public:
     static void Describe(TypeInfo<TargetManager>& type);
@@ -44,6 +45,9 @@ private:
     void FixedUpdate() override;
 
     void SortHits();
+    // How high above its feet a character is aimed at, and the point itself.
+    static float HeightOf(const SceneObject& target);
+    static Vec3 AimPoint(const SceneObject& target);
     void AimAt(Ref<SceneObject> target);
 
     Ref<CharacterDataController> _ownerData;
@@ -59,7 +63,6 @@ private:
     std::array<CastHit, 50> _targetsOnArea;
     int _targetsOnAreaCount = 0;
     std::vector<Ref<SceneObject>> _visibleTargets;
-    std::vector<Ref<SceneObject>> _hiddenTargets;
     std::vector<Ref<SceneObject>> _invulnerableTargets;
     Ref<SceneObject> _closestTarget;
     Vec3 _targetPosition{};

@@ -39,8 +39,12 @@ void EffectsManager::PlayAt(Ref<EffectData> data, Vec3 position, Quat rotation) 
     if (data) Instance()->PlayOneShot(data, {.localPosition = position, .worldPosition = position, .rotation = rotation});
 }
 
-void EffectsManager::PlayOn(Ref<EffectData> data, Ref<SceneObject> parent, Vec3 localPosition) {
-    if (data) Instance()->PlayOneShot(data, {parent, localPosition, parent->TransformPoint(localPosition)});
+void EffectsManager::PlayOn(Ref<EffectData> data, Ref<SceneObject> parent, Vec3 localPosition, float delay) {
+    if (!data) return;
+    Instance()->PlayOneShot(data, {.parent = parent,
+                                   .localPosition = localPosition,
+                                   .worldPosition = parent->TransformPoint(localPosition),
+                                   .delay = delay});
 }
 
 void EffectsManager::PlayEffect(Ref<EffectData> data, const IEffectParametersBase& parameters, EEffectType type) {

@@ -17,9 +17,10 @@ public:
     // The first one created; empty in a scene without one.
     static Ref<EffectsManager> Instance();
 
-    // The two commonest calls: a one-shot at a place in the world, or riding on an object. Empty data is skipped.
+    // The two commonest calls: a one-shot at a place in the world, or riding on an object. Empty data is skipped. The
+    // delay is that of OneShotEffectParameters.
     static void PlayAt(Ref<EffectData> data, Vec3 position, Quat rotation = Quat(1, 0, 0, 0));
-    static void PlayOn(Ref<EffectData> data, Ref<SceneObject> parent, Vec3 localPosition = {});
+    static void PlayOn(Ref<EffectData> data, Ref<SceneObject> parent, Vec3 localPosition = {}, float delay = -1);
 
     // Throws when the record is not that of the type. A looping animation does not play here.
     void PlayEffect(Ref<EffectData> data, const IEffectParametersBase& parameters, EEffectType type);

@@ -16,6 +16,12 @@
 #include "progress/audio/sound.h"
 #include "progress/helpers/zephon_helpers.h"
 
+namespace {
+
+constexpr float NextFrameDelay = 0;
+
+}  // namespace
+
 REGISTER_TYPE(VoidBehaviour) { FIELD(_layerMask); }
 
 void VoidBehaviour::Setup(Ref<HolloxEvasionConfig> config, Ref<CharacterDataController> controller) {
@@ -30,8 +36,9 @@ void VoidBehaviour::Setup(Ref<HolloxEvasionConfig> config, Ref<CharacterDataCont
     _slowArea->Setup(config->SpeedReduction);
     _slowArea->Owner().SetActive(true);
 
-    const auto look = EffectsManager::Instance()->PlayLoopingEffect(
-        config->Void, OneShotEffectParameters{Owner(), Vec3(0), Owner().Position()}, EEffectType::oneShot);
+    // The void's effects show from the next frame on, when the void has taken its place.
+    EffectsManager::PlayOn(config->Void, Owner(), Vec3(0), NextFrameDelay);
+    const auto look = EffectsManager::Instance()->GetEffectByEffectData(config->Void);
     look->Owner().SetLocalScale(Vec3(1.5f));
 
     _voidIdleSFX.Stop();
@@ -54,7 +61,7 @@ void VoidBehaviour::Update() {
         const auto shot = EvasionShots::EnemyShotOf(*collider);
         if (!shot || !_colliders.insert(collider).second) continue;
         shot->StopBehaviour();
-        EffectsManager::PlayOn(_config->HitOnVoid, Owner(), {0, -0.3f, 0});
+        EffectsManager::PlayOn(_config->HitOnVoid, Owner(), {0, -0.3f, 0}, NextFrameDelay);
         StringSoundExtension::Play(Sound::Instance()->HolloxHitVoid, _controller->Owner());
         Log::Info("Projectile Count {}", _colliders.size());
     }
@@ -69,7 +76,7 @@ Routine VoidBehaviour::Lifetime(Ref<EffectControllerBase> look) {
 void VoidBehaviour::Explode() {
     const int swallowed = static_cast<int>(_colliders.size());
     Close();
-    EffectsManager::PlayOn(_config->Explosion, Owner(), {0, -0.5f, 0});
+    EffectsManager::PlayOn(_config->Explosion, Owner(), {0, -0.5f, 0}, NextFrameDelay);
     StringSoundExtension::Play(Sound::Instance()->HolloxExplosionVoid, _controller->Owner());
     Log::Info("Joga os {} tiros de  void", swallowed);
     if (swallowed > 0) StartRoutine(FireVoidProjectileAllAtOnce(swallowed));

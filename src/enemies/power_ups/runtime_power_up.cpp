@@ -3,20 +3,8 @@
 #include "enemies/power_ups/power_up_data.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
+#include "engine/text/local_numbers.h"
 #include "utils/localization/rosetta_stone.h"
-
-namespace {
-
-// A figure as the current culture writes it: "1.5" in English, "1,5" in French.
-std::string Figure(float value) {
-    std::string text = FormatNumber(value);
-    if (const size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, RosettaStone::GetText("decimal_separator"));
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string RuntimePowerUp::Name() const { return RosettaStone::GetText(_data->PowerUpTextCode()); }
 
@@ -29,14 +17,14 @@ std::string RuntimePowerUp::Description() const {
         case PowerUpType::AmmoRegen:
         case PowerUpType::SlowEnemyBullets:
         case PowerUpType::SkillTriggeredWeaponTrait:
-            return Format(text, Figure(data.WeaponTraits().at(0).Amount.at(0) * 100));
+            return Format(text, LocalNumbers::Percent(data.WeaponTraits().at(0).Amount.at(0) * 100));
         case PowerUpType::Health:
         case PowerUpType::CoolDown:
         case PowerUpType::HealthRecover:
-            return Format(text, Figure(data.Amount() * 100));
+            return Format(text, LocalNumbers::Percent(data.Amount() * 100));
         case PowerUpType::Shields:
-            return data.Duration() > 0 ? Format(text, Figure(data.Amount()), Figure(data.Duration()))
-                                       : Format(text, Figure(data.Amount()));
+            return data.Duration() > 0 ? Format(text, LocalNumbers::Number(data.Amount()), LocalNumbers::Number(data.Duration()))
+                                       : Format(text, LocalNumbers::Number(data.Amount()));
         case PowerUpType::BigShot:
             return Format(text, data.GetProjectileVisualByFireMode(EWeaponFireMode::Automatic).ShotCount());
         default:

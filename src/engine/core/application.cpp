@@ -1,8 +1,13 @@
 #include "engine/core/application.h"
 
+#include <semaphore.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/frame.h"
@@ -20,16 +25,16 @@
 namespace {
 Application* current = nullptr;
 volatile std::sig_atomic_t isAskedToEnd = 0;
+// Which signal asked first: the handler wakes the watch that CatchRequestsToEnd starts.
+volatile std::sig_atomic_t askingSignal = 0;
+sem_t asked;
 
-extern "C" void AskToEnd(int) { isAskedToEnd = 1; }
-
-// The system asking the game to end, as at logging out, or Ctrl+C in a terminal: a quit like the player's, which
-// saves first. SDL would do the same only once its events have started, and not during the loading before.
-void CatchRequestsToEnd() {
-    struct sigaction action = {};
-    action.sa_handler = AskToEnd;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+extern "C" void AskToEnd(int signal) {
+    isAskedToEnd = 1;
+    if (!askingSignal) {
+        askingSignal = signal;
+        sem_post(&asked);
+    }
 }
 
 Application& Current() {
@@ -109,6 +114,26 @@ Application::~Application() {
     Files::FinishWrites();
     detail::DestroyStatics();
     current = nullptr;
+}
+
+void Application::CatchRequestsToEnd(std::chrono::milliseconds patience) {
+    static std::once_flag once;
+    std::call_once(once, [patience] {
+        sem_init(&asked, 0, 0);
+        std::thread([patience] {
+            while (sem_wait(&asked) != 0) {
+            }
+            std::this_thread::sleep_for(patience);
+            // Nothing is said: standard error may be the very pipe that no one reads.
+            const int signal = askingSignal;
+            std::signal(signal, SIG_DFL);
+            kill(getpid(), signal);
+        }).detach();
+        struct sigaction action = {};
+        action.sa_handler = AskToEnd;
+        sigemptyset(&action.sa_mask);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    });
 }
 
 void Application::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
 
     // Runs and draws frames in real time until the game quits.
     void Run();
+    // From now on SIGTERM, SIGINT and SIGHUP (the system asking the game to end, as at logging out, or Ctrl+C in a
+    // terminal) are a quit like the player's, which saves first; SDL would do the same only once its events have
+    // started. A game that has not ended `patience` after such a signal, as one stuck on a disk that does not answer,
+    // is ended as the signal would have ended it: its saves are whole on disk at every moment. Run calls it; the game
+    // calls it before it starts, so that no moment of a start is deaf to the request. Only the first call counts.
+    static void CatchRequestsToEnd(std::chrono::milliseconds patience = std::chrono::seconds(10));
     // Runs one frame, without drawing.
     void Step(float seconds);
     static void Draw();

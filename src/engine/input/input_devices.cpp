@@ -8,24 +8,26 @@
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/virtual_input.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
+// Runs of keys that SDL and EKey list in the same order.
+constexpr struct {
+    SDL_Scancode first;
+    SDL_Scancode last;
+    EKey key;
+} Runs[] = {
+    {SDL_SCANCODE_A, SDL_SCANCODE_SPACE, EKey::A},
+    {SDL_SCANCODE_HOME, SDL_SCANCODE_UP, EKey::Home},
+    {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LALT, EKey::LeftControl},
+    {SDL_SCANCODE_RCTRL, SDL_SCANCODE_RALT, EKey::RightControl},
+    {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_ENTER, EKey::Return},
+    {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_AC_BACK, EKey::Back},
+    {SDL_SCANCODE_F1, SDL_SCANCODE_F12, EKey::F1},
+};
+
 EKey KeyOf(SDL_Scancode code) {
-    // Runs of keys that SDL and EKey list in the same order.
-    constexpr struct {
-        SDL_Scancode first;
-        SDL_Scancode last;
-        EKey key;
-    } Runs[] = {
-        {SDL_SCANCODE_A, SDL_SCANCODE_SPACE, EKey::A},
-        {SDL_SCANCODE_HOME, SDL_SCANCODE_UP, EKey::Home},
-        {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LALT, EKey::LeftControl},
-        {SDL_SCANCODE_RCTRL, SDL_SCANCODE_RALT, EKey::RightControl},
-        {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_ENTER, EKey::Return},
-        {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_AC_BACK, EKey::Back},
-        {SDL_SCANCODE_F1, SDL_SCANCODE_F12, EKey::F1},
-    };
     for (const auto& [first, last, key] : Runs) {
         if (code >= first && code <= last) return static_cast<EKey>(static_cast<int>(key) + code - first);
     }
@@ -154,6 +156,18 @@ void InputDevices::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
     if (!hasFocus) VirtualInput::ReleaseAll();
     Application::NotifyPause(!hasFocus);
+}
+
+std::string InputDevices::KeyName(EKey key) {
+    for (const auto& [first, last, firstKey] : Runs) {
+        const int offset = static_cast<int>(key) - static_cast<int>(firstKey);
+        if (offset < 0 || offset > last - first) continue;
+        const SDL_Keycode code = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(first + offset));
+        const std::string name = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
+        // SDL writes a-z in capitals, as keycaps have them, but not the other letters: "é".
+        return CodePointCount(name) == 1 ? ToUpper(name) : name;
+    }
+    return "";
 }
 
 void InputDevices::SetTextInput(bool active) { active ? SDL_StartTextInput() : SDL_StopTextInput(); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "engine/input/controls.h"
 
 union SDL_Event;
 
@@ -17,6 +20,9 @@ public:
     void Handle(const SDL_Event& event);
     void AddFilter(std::function<bool(const SDL_Event&)> filter) { _filters.push_back(std::move(filter)); }
     static void SetTextInput(bool active);
+    // What the keyboard's layout prints on the key at this position, such as "Z" for EKey::W on a French keyboard;
+    // empty when SDL does not know.
+    static std::string KeyName(EKey key);
 
 private:
     void Start();

@@ -25,6 +25,8 @@ public:
     bool CanWalk(Vec2 from, Vec2 to, float slack = 0.5f);
 
     Vec2 Origin() const { return Owner().Position2D(); }
+    // How far the mesh keeps from obstacles.
+    float Clearance() const { return _clearance; }
     // Its points are counted from the origin.
     const std::shared_ptr<const NavMesh>& Mesh();
 

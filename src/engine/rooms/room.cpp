@@ -53,6 +53,9 @@ Ref<Tile> Room::GroundAt(Vec2 point) const { return _floor ? _floor->TileAt(poin
 
 bool Room::CanWalk(Vec2 from, Vec2 to) const { return _surface && _surface->CanWalk(from, to); }
 
+// The mesh keeps its clearance from what stops walkers, so a point that near it is still on open ground.
+bool Room::IsOpen(Vec2 point) const { return _surface && _surface->CanWalk(point, point, _surface->Clearance()); }
+
 void Room::OnCreate() {
     if (!_theme || _theme->terrains.empty() || !_theme->outside) {
         throw std::runtime_error("A room needs a theme with terrains and an outside");

@@ -22,6 +22,9 @@ public:
     Ref<Tile> GroundAt(Vec2 point) const;
     // Whether a walker can get from one point to (within half a unit of) the other.
     bool CanWalk(Vec2 from, Vec2 to) const;
+    // Whether a point lies on ground that walkers may tread: not in a wall, in water or under a prop.
+    bool IsOpen(Vec2 point) const;
+    const std::vector<std::string>& Rows() const { return _rows; }
     // The objects that the grid has put in place through "markers", copies included, in reading order.
     const std::vector<Ref<SceneObject>>& PlacedMarkers() const { return _placedMarkers; }
 

@@ -247,8 +247,10 @@ bool Files::IsFolder(const std::string& path) {
 bool Files::IsTaken(const std::string& path) {
     WaitForWrites(path);
     std::error_code unknown;
-    // What cannot be looked at counts as there.
-    return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+    const fs::file_type type = fs::symlink_status(path, unknown).type();
+    // Neither there nor free: in a folder that cannot be entered, or under a name longer than the system takes.
+    if (type == fs::file_type::none) Fail("look at", path, unknown.value());
+    return type != fs::file_type::not_found;
 }
 
 std::string Files::Read(const std::string& path, size_t largest) {
@@ -314,12 +316,15 @@ void Files::CreateFolders(const std::string& path) {
 }
 
 namespace {
-// "<path>.damaged", else "<path>.damaged2" and so on: the first free name, or the first that `fits`.
+// "<path>.damaged", else "<path>.damaged2" and so on: the first free name, or the first that `fits`. A name that
+// cannot be looked at throws, and so does a file that has been kept more often than anyone would look through.
 std::string KeptName(const std::string& path, const std::function<bool(const std::string&)>& fits = {}) {
-    std::string kept = path + ".damaged";
-    for (int number = 2; Files::IsTaken(kept) && !(fits && fits(kept)); ++number)
-        kept = fmt::format("{}.damaged{}", path, number);
-    return kept;
+    constexpr int MostKept = 1000;
+    for (int number = 1; number <= MostKept; ++number) {
+        const std::string kept = number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
+        if (!Files::IsTaken(kept) || (fits && fits(kept))) return kept;
+    }
+    throw FileError(fmt::format("cannot keep {}: it is kept {} times already", path, MostKept));
 }
 }  // namespace
 

@@ -26,7 +26,8 @@ public:
 namespace Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
-// Whether anything at all lies there: a file, a folder, a pipe, or a link, even one that leads nowhere.
+// Whether anything at all lies there: a file, a folder, a pipe, or a link, even one that leads nowhere. Throws when
+// that cannot be told, as in a folder that cannot be entered or for a name too long.
 bool IsTaken(const std::string& path);
 // Only a regular file (or a link to one) is read, and only when it holds no more than `largest` bytes: anything else
 // throws an UnfitFileError at once, where reading a pipe or a device would wait or go on for ever.
@@ -54,7 +55,7 @@ void FinishWrites();
 void Delete(const std::string& path);
 void CreateFolders(const std::string& path);
 // Keeps a damaged file, or whatever else lies where a file should be, under a name that is still free beside it, and
-// gives that name.
+// gives that name. Throws when no such name can be found.
 std::string SetAside(const std::string& path);
 // Keeps bytes that could not be used, for a file that cannot be moved, under the name SetAside would give `path`,
 // unless a copy of the same bytes is kept there already. Gives the name it is kept under.

@@ -21,8 +21,8 @@ struct Store {
     std::optional<std::string> toldFailure;
 
     void Initialize() {
-        if (!Files::IsTaken(path)) return;
         try {
+            if (!Files::IsTaken(path)) return;
             try {
                 values = Json::Parse(Files::Read(path, LargestFile)).AsObject();
             } catch (const JsonError& error) {

@@ -82,9 +82,11 @@ void Label::SetOutline(float width, Color color) {
     _outlineColor = color;
 }
 
-Vec2 Label::TextSize() const { return Remembered(_drawn, GetRect()->Size()).size; }
+const ShapedText& Label::Drawn() const { return Remembered(_drawn, GetRect()->Size()); }
 
-float Label::ShownFontSize() const { return Remembered(_drawn, GetRect()->Size()).fontSize; }
+Vec2 Label::TextSize() const { return Drawn().size; }
+
+float Label::ShownFontSize() const { return Drawn().fontSize; }
 
 bool Label::TextFits() const {
     const Vec2 room = GetRect()->Size();

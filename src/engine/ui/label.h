@@ -38,6 +38,8 @@ public:
     // The room that the text takes now, after wrapping and shrinking, and the size that shrinking left it.
     Vec2 TextSize() const;
     float ShownFontSize() const;
+    // The glyphs as they are drawn in the rectangle, in the units of the label.
+    const ShapedText& Drawn() const;
     // Whether the text fits the rectangle, once shrunk as far as it may.
     bool TextFits() const;
     // The width that another text would take on one line.

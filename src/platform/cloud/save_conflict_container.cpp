@@ -1,5 +1,7 @@
 #include "platform/cloud/save_conflict_container.h"
 
+#include "utils/localization/rosetta_stone.h"
+
 #include <algorithm>
 
 #include "engine/reflection/describe.h"
@@ -15,6 +17,7 @@
 #include "progress/save/player_save.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
+#include "utils/localization/rosetta_stone.h"
 
 namespace {
 std::string Share(size_t part, size_t whole) { return fmt::format("{}/{}", part, whole); }
@@ -33,10 +36,8 @@ REGISTER_TYPE(SaveConflictContainer) {
 }
 
 std::string SaveConflictContainer::LastModifiedText(const PlayerSave& save) {
-    // Two of the game's codes are its own invention. Any other unknown one falls back on English.
-    const std::string& code = save.SelectedCultureName();
-    const std::string culture = code == "jp-jp" ? "ja-JP" : code == "es-la" ? "es-419" : code;
-    return save.LastModifiedDate().ToString("f", culture);
+    // An unknown culture falls back on English.
+    return save.LastModifiedDate().ToString("f", RosettaStone::CultureTag(save.SelectedCultureName()));
 }
 
 void SaveConflictContainer::OnCreate() {

@@ -4,6 +4,7 @@
 
 #include "engine/reflection/describe.h"
 #include "engine/text/format.h"
+#include "engine/text/local_numbers.h"
 #include "events/states/number_states.h"
 #include "meta/quests/main_quest_stats.h"
 #include "progress/hub/global_stats_manager.h"
@@ -37,10 +38,10 @@ float RuntimeQuorin::AmountTrait(int traitIndex) const { return _data->WeaponTra
 
 std::string RuntimeQuorin::Stats() const {
     std::string text = RosettaStone::GetText(_data->NameTag() + "_stats_description");
-    if (!_data->IsWeaponTraitQuorin()) return Format(text, Amount() * 100);
+    if (!_data->IsWeaponTraitQuorin()) return Format(text, LocalNumbers::Percent(Amount() * 100));
     if (text.find("{0}") == std::string::npos) return text;
     // Each pass fills one trait in and halves the braces of the rest, so the second trait is written "{{0}}".
-    for (const WeaponTrait& trait : _data->WeaponTraits()) text = Format(text, trait.Amount.at(_rank) * 100);
+    for (const WeaponTrait& trait : _data->WeaponTraits()) text = Format(text, LocalNumbers::Percent(trait.Amount.at(_rank) * 100));
     return text;
 }
 

@@ -1,13 +1,12 @@
 #include "progress/save/save_file.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/reflection/describe.h"
 #include "engine/system/files.h"
+#include "engine/system/publisher/publisher.h"
 #include "engine/text/utf8.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/save/player_save.h"
@@ -35,16 +34,8 @@ std::shared_ptr<PlayerSave> Parse(std::string_view text, bool mustHoldASave) {
 std::string SaveFile::CurrentProfileName() { return KvxHandler::CurrentProfileName(); }
 
 std::string SaveFile::PathFor(std::string_view profileName) {
-    // The id comes from the platform. Percent signs are encoded too, so that no two ids share a file.
-    std::string path = Application::Settings().home + "/";
-    for (const unsigned char letter : profileName) {
-        if (letter == '/' || letter == '\\' || letter == '%' || letter < 0x20 || letter == 0x7f) {
-            path += fmt::format("%{:02X}", letter);
-        } else {
-            path += static_cast<char>(letter);
-        }
-    }
-    return path + Extension;
+    // The id comes from the platform: whatever it holds, its file stays in the home.
+    return Application::Settings().home + "/" + Publisher::FileNameOf(profileName) + Extension;
 }
 
 std::string SaveFile::ToJson(const PlayerSave& save, bool pretty) { return Snapshot(save).Dump(pretty); }

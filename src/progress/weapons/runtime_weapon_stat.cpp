@@ -1,7 +1,7 @@
 #include "progress/weapons/runtime_weapon_stat.h"
 
 #include "engine/reflection/describe.h"
-#include "engine/text/format.h"
+#include "engine/text/local_numbers.h"
 #include "meta/crafting/weapon_stat_table.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_sheet.h"
@@ -60,8 +60,10 @@ float RuntimeWeaponStat::GetValueAtLevel(int level) const {
 
 std::string RuntimeWeaponStat::GetStatDisplayAtLevel(int level) const {
     const float value = GetValueAtLevel(level);
-    // A plain number keeps one decimal at most: a ranked weapon's values are products of several factors.
-    return IsFraction(_stat) ? ToText(value * 100, "00") + "%" : ToText(value, "0.#");
+    // A plain value keeps the two decimals that the sheets are written in, and no more: its rank multiplies it by
+    // factors in floats, whose last digits are noise (7 × 1.3 is 9.099999).
+    constexpr int SheetDecimals = 2;
+    return IsFraction(_stat) ? LocalNumbers::WholePercent(value * 100, 2) : LocalNumbers::Number(value, SheetDecimals);
 }
 
 std::string RuntimeWeaponStat::GetStatDisplayAtCurrentLevel() const { return GetStatDisplayAtLevel(_upgradeLevel); }

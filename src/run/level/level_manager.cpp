@@ -214,6 +214,8 @@ void LevelManager::OnPlayerEnterPortal() {
     ++_currentSectionIndex;
     RaiseMessage(MessageTypes::ChangedSectionIndex{_currentSectionIndex});
     if (IsQuorinDungeon()) {
+        // The deepest floor of the day only grows: a shallower run after a deeper one would otherwise take back a
+        // floor quest that was already announced as done, and leave it unclaimable.
         IntState& deepest = GlobalStatsManager::GetPlayerSave().GetDailyQuestStats().MaxQuorinDungeonFloorReached();
         deepest.SetValue(std::max(deepest.Value(), _currentSectionIndex));
     }

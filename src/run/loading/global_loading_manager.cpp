@@ -19,21 +19,25 @@ namespace {
 constexpr const char* BlockerKey = "Loading";
 constexpr float MaskSeconds = 0.75f;
 constexpr float FinalTurns = 5;
-// The content fades in once the mask has closed, and out before it opens, within the mask's time: over the scene, even
-// a faint backdrop would let the screen behind show through the star.
+// The content shows only on the closed cover: over the scene, even a faint backdrop would let the screen behind show
+// through the star. It fades in once the star has closed, while the next scene loads, and out at the end of the hold,
+// before the star opens.
 constexpr float ContentFadeSeconds = 0.15f;
-constexpr float MaskMoveSeconds = MaskSeconds - ContentFadeSeconds;
 
-// Gives the new scene a moment to settle. A paused game has no game time to wait for.
-Routine HoldCover() {
+// Gives the new scene a moment to settle, and fades the cover's content out over the end of it. A paused game has no
+// game time to wait for.
+Routine HoldCover(Ref<CanvasGroup> content) {
     constexpr float GameSeconds = 0.75f;
     constexpr float PausedSeconds = 0.5f;
     for (float scaled = 0, paused = 0; scaled < GameSeconds;) {
         scaled += Time::Delta();
         if (Approximately(Time::Scale(), 0)) paused += Time::UnscaledDelta();
         if (paused > PausedSeconds) break;
+        const float left = std::min(GameSeconds - scaled, PausedSeconds - paused);
+        if (left < ContentFadeSeconds) content->SetAlpha(Clamp01(left / ContentFadeSeconds));
         co_await NextFrame();
     }
+    content->SetAlpha(0);
 }
 
 }  // namespace
@@ -118,26 +122,23 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
         mask->SetLocalScale(Lerp(startScale, endScale, k));
         mask->SetLocalEulerAngles({tilt.x, tilt.y, Lerp(rotation, FinalTurns * rotation, k)});
     };
-    const auto fadeContent = [this](float to) {
-        return TweenAlpha(Content, to, ContentFadeSeconds).SetEase(EEase::Linear).SetIgnoreTimeScale();
-    };
 
     pose(0);
-    Content->SetAlpha(isIn ? 0 : 1);
+    if (isIn) {
+        KillTweens(Content);
+        Content->SetAlpha(0);
+    }
     MaskIn->SetActive(isIn);
     MaskOut->SetActive(!isIn);
-    if (!isIn) {
-        co_await HoldCover();
-        co_await fadeContent(0);
-    }
+    if (!isIn) co_await HoldCover(Content);
 
-    for (float timer = 0; timer < MaskMoveSeconds;) {
+    for (float timer = 0; timer < MaskSeconds;) {
         timer += Time::UnscaledDelta();
-        pose(std::sqrt(Clamp01(timer / MaskMoveSeconds)));
+        pose(std::sqrt(Clamp01(timer / MaskSeconds)));
         co_await NextFrame();
     }
     if (isIn) {
-        co_await fadeContent(1);
+        TweenAlpha(Content, 1, ContentFadeSeconds).SetEase(EEase::Linear).SetIgnoreTimeScale();
         goTo();
     } else {
         LoadingDone();

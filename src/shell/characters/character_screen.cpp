@@ -4,6 +4,7 @@
 #include "engine/core/message_router.h"
 #include "engine/reflection/describe.h"
 #include "engine/text/format.h"
+#include "engine/text/local_numbers.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -94,8 +95,8 @@ void CharacterScreen::UpdateScreen() {
 
     const auto save = Characters().GetCharacter(ShownIndex());
     const int level = save->Level;
-    _healthNumber->SetText(ToText(sheet->LifeBonus() * static_cast<float>(level) + static_cast<float>(sheet->Health())));
-    _cooldownNumber->SetText(Format(RosettaStone::GetText("unit_seconds"), ToText(sheet->EvasionCooldown())));
+    _healthNumber->SetText(LocalNumbers::Number(sheet->LifeBonus() * static_cast<float>(level) + static_cast<float>(sheet->Health())));
+    _cooldownNumber->SetText(Format(RosettaStone::GetText("unit_seconds"), LocalNumbers::Number(sheet->EvasionCooldown())));
     for (int i = 0; i < std::ssize(_upgradeHearts); ++i) _upgradeHearts[i]->SetActive(i < level);
 
     if (save->Unlocked && !save->HasViewed) save->View();

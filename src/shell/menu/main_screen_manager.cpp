@@ -110,11 +110,15 @@ void MainScreenManager::QueueOnboardingTutorials() {
     }
 }
 
+std::string MainScreenManager::DungeonOnboardingRank() {
+    const Ref<QuorinDungeonData> dungeon = GlobalStatsManager::GetCurrentQuorinDungeonsData();
+    return dungeon ? fmt::format("{}", dungeon->AllieganceLevelRequirement() + 1) : "";
+}
+
 void MainScreenManager::CheckDLC02OnboardingTutorial() {
     if (!TutorialController::Instance().CanPlayTutorial(ETutorialKey::quorinDungeonOnboarding)) return;
-    const Ref<QuorinDungeonData> dungeon = GlobalStatsManager::GetCurrentQuorinDungeonsData();
-    const std::string rank = dungeon ? fmt::format("{}", dungeon->AllieganceLevelRequirement() + 1) : "";
-    TutorialController::Instance().PlayTutorial(ETutorialKey::quorinDungeonOnboarding, false, false, true, rank);
+    TutorialController::Instance().PlayTutorial(ETutorialKey::quorinDungeonOnboarding, false, false, true,
+                                                DungeonOnboardingRank());
     TutorialController::Instance().PlayTutorial(ETutorialKey::holloxOnboarding);
     NewTutorialUnlockManager::ForceCheckForTutorials();
 }

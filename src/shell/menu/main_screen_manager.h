@@ -28,6 +28,8 @@ public:
 
     void CheckGundexNotification();
     void CheckDailyQuestScreenNotification();
+    // The Velmar rank that opens the current Quorin dungeon, which its onboarding tutorial names.
+    static std::string DungeonOnboardingRank();
     void CheckMarketNotification();
 
     // The market and the quests open on screen only by these animations, which the onboarding plays.

@@ -3,6 +3,12 @@
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
 
+REGISTER_TYPE(TutorialKeycap) {
+    FIELD(Key);
+    FIELD(At);
+    FIELD(Size);
+}
+
 REGISTER_TYPE(TutorialDataPair) {
     FIELD(Key);
     FIELD(Layout);
@@ -10,6 +16,7 @@ REGISTER_TYPE(TutorialDataPair) {
     FIELD(Localization);
     FIELD(Condition);
     FIELD(Screens);
+    FIELD(Keys);
 }
 
 REGISTER_TYPE(TutorialData) { FIELD_AS("Tutorials", _tutorials); }

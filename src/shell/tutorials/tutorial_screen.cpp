@@ -4,9 +4,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
+#include "engine/input/keyboard_layout.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "progress/audio/sound.h"
 #include "run/level/gameplay_scene_initializer.h"
 #include "run/messages.h"
@@ -17,6 +20,12 @@ namespace {
 // The fire button closes the popup too; a tap that was meant for a shot, just as the popup came, does not.
 constexpr float CloseByButtonAfter = 0.5f;
 
+// The key's name as a literal of a text expression, which cannot hold these signs.
+std::string NameOf(EKey key) {
+    const std::string name = KeyboardLayouts::Current().NameOf(key);
+    return name.find_first_of("&()<>") == std::string::npos ? name : EnumName(key);
+}
+
 Ref<CharacterDataController> Player() {
     const Ref<GameplaySceneInitializer> run = GameplaySceneInitializer::Instance();
     return run ? run->PlayerData() : Ref<CharacterDataController>();
@@ -26,6 +35,7 @@ Ref<CharacterDataController> Player() {
 REGISTER_TYPE(TutorialScreen) {
     FIELD(_sprite);
     FIELD(_text);
+    FIELD(_keycap);
     FIELD(_close);
     FIELD(animator);
     FIELD(_animationTime);
@@ -54,11 +64,31 @@ WiredEvent<>& TutorialScreen::Show(const TutorialDataPair& data, bool pauseTime,
     if (animator) animator->Play("Show");
     if (pauseTime) StartRoutine(PauseTimer());
     if (_sprite && data.Sprite) _sprite->SetSprite(data.Sprite);
-    if (_text) _text->SetTextCode(hasExtraValues ? data.Localization + "&<" + extraValues + ">" : data.Localization);
+    // The keys are the text's first values, the extra ones come after.
+    std::string expression = data.Localization;
+    for (const TutorialKeycap& keycap : data.Keys) expression += "&<" + NameOf(keycap.Key) + ">";
+    if (hasExtraValues) expression += "&<" + extraValues + ">";
+    if (_text) _text->SetTextCode(expression);
+    ShowKeycaps(data.Keys);
     if (data.Key == ETutorialKey::gundexArrow) {
         OnAccepted.AddListener(Bind([] { RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::gundex}); }));
     }
     return OnEnd;
+}
+
+void TutorialScreen::ShowKeycaps(const std::vector<TutorialKeycap>& keys) {
+    if (!_keycap || !_sprite) return;
+    const Vec2 picture = RectTransform::Of(_sprite->Owner())->Size();
+    for (const TutorialKeycap& keycap : keys) {
+        const Ref<Label> letter = Instantiate(_keycap, Ref<SceneObject>(_sprite->Owner()));
+        const Vec2 at(keycap.At.x / picture.x, 1 - keycap.At.y / picture.y);
+        const Ref<RectTransform> rect = RectTransform::Of(letter->Owner());
+        rect->SetAnchors(at, at);
+        rect->SetAnchoredPosition({0, 0});
+        letter->SetFontSize(keycap.Size);
+        letter->SetText(NameOf(keycap.Key));
+        letter->Owner().SetActive(true);
+    }
 }
 
 Routine TutorialScreen::PauseTimer() {

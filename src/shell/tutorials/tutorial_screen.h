@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/wired_event.h"
 #include "engine/input/fresh_press.h"
@@ -9,11 +10,14 @@
 class Animator;
 class Button;
 class Image;
+class Label;
 class TextMeshLocalizer;
 struct TutorialDataPair;
+struct TutorialKeycap;
 
 // A tutorial's popup. Its main button, or the fire button, takes it up; its cross, or Escape, only puts it away. A
-// pausing one holds the player at once and stops the game once it has popped in.
+// pausing one holds the player at once and stops the game once it has popped in. The keys that it names, in its text
+// and on the keycaps of its picture, are those that the keyboard's layout puts where input reads them.
 class TutorialScreen : public Component {
 public:
     static void Describe(TypeInfo<TutorialScreen>& type);
@@ -37,12 +41,14 @@ private:
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
+    void ShowKeycaps(const std::vector<TutorialKeycap>& keys);
     Routine PauseTimer();
     void ReleasePlayer();
     void End(bool accepted);
 
     Ref<Image> _sprite;
     Ref<TextMeshLocalizer> _text;
+    Ref<Label> _keycap;  // the pattern of a keycap's letter, in the picture
     Ref<Button> _close;
     Ref<Animator> animator;
     float _animationTime = 0.35f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/system/stored_settings.h"
+#include "engine/text/local_numbers.h"
 #include "engine/ui/text/text_language.h"
 #include "events/singletons/guaranteed_so.h"
 #include "utils/collections/cached_reference.h"
@@ -46,6 +47,7 @@ void LoadCulture(std::string_view cultureCode) {
 
     if (const InterpreterPtr old = state._currentInterpreter.CurrentReference()) old->RemoveCurrentContextManager();
     TextLanguages::Set(LocalizationFontConfiguration::LanguageOf(code));
+    LocalNumbers::SetCulture(CultureTag(code));
     state._currentInterpreter.ChangeReference(interpreter);
     StoredSettings::SetString(config->StoredSettingsCurrentCultureProperty(), code);
 }
@@ -57,6 +59,12 @@ void LoadCulture(int cultureIndex) {
 void Refresh() {
     Config()->ReloadSupportedFiles();
     LoadCulture(Interpreter()->CultureCode());
+}
+
+std::string CultureTag(std::string_view cultureCode) {
+    if (cultureCode == "jp-jp") return "ja-JP";
+    if (cultureCode == "es-la") return "es-419";
+    return std::string(cultureCode);
 }
 
 const IReferenceHolder<InterpreterPtr>& CurrentInterpreter() {

@@ -36,6 +36,9 @@ void LoadCulture(std::string_view cultureCode);
 void LoadCulture(int cultureIndex);
 // Looks for tables anew and reloads the current culture.
 void Refresh();
+// The BCP 47 tag of a culture code, for what writes dates and numbers: "jp-jp" and "es-la" are the game's own codes,
+// and every other code is a tag already.
+std::string CultureTag(std::string_view cultureCode);
 
 // Its OnReferenceSet fires at every LoadCulture. Include qev_localization_interpreter.h to use it.
 const IReferenceHolder<InterpreterPtr>& CurrentInterpreter();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/message_router.h"
@@ -178,6 +181,41 @@ TEST_F(CoreTest, OnlyAFileOfTheSizeAskedIsRead) {
     EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged");
     EXPECT_EQ(Files::KeepCopy(large, "y"), large + ".damaged2");
     EXPECT_EQ(Files::KeepCopy(large, "x"), large + ".damaged") << "one copy of the same bytes";
+}
+
+// What cannot be looked at, under a name too long for the system or in a folder that cannot be entered, is neither
+// there nor free: setting a file aside beside it fails at once, where it would look for a free name for ever.
+TEST_F(CoreTest, WhatCannotBeLookedAtIsNoFreeName) {
+    const std::string longest = Home() + "/" + std::string(NAME_MAX - 4, 'a'), tooLong = longest + "+too-long";
+    // Its own temporary file's name would be too long for Write.
+    std::ofstream(longest) << "{ cut";
+    EXPECT_THROW(Files::IsTaken(tooLong), FileError);
+    EXPECT_THROW(Files::SetAside(longest), FileError) << "its .damaged name is too long";
+    EXPECT_THROW(Files::KeepCopy(longest, "x"), FileError);
+    EXPECT_EQ(Files::Read(longest), "{ cut");
+
+    // A file where a folder should be: nothing can lie below it.
+    EXPECT_FALSE(Files::IsTaken(longest + "/below"));
+
+    // A file kept a thousand times is kept no more.
+    const std::string kept = Home() + "/kept";
+    Files::Write(kept, "");
+    Files::Write(kept + ".damaged", "");
+    for (int number = 2; number <= 1000; ++number) Files::Write(kept + ".damaged" + std::to_string(number), "");
+    EXPECT_THROW(Files::SetAside(kept), FileError);
+}
+
+// Asked to end while it is stuck in a frame, as on a disk that does not answer, the game ends all the same, as the
+// signal would have ended it.
+TEST(RequestToEndDeathTest, AStuckGameEndsAllTheSame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Application::CatchRequestsToEnd(std::chrono::milliseconds(100));
+            raise(SIGTERM);
+            while (true) pause();
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {

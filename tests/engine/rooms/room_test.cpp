@@ -34,6 +34,10 @@ TEST_F(Rooms, WaterStopsWalkersAndWallsStopShotsToo) {
     EXPECT_TRUE(room->CanWalk({96, 1}, {99, -1}));
     EXPECT_FALSE(room->CanWalk({96, 1}, {101, 0}));
     EXPECT_FALSE(room->CanWalk({101, 0}, {104, 0}));
+
+    // Open ground runs up to the water's edge; a point just inside a pond, a post or a wall is not on it.
+    EXPECT_TRUE(room->IsOpen({99.3f, 0}));
+    for (const Vec2& point : {Vec2(99.7f, 0), Vec2(102, 0), Vec2(103, 1)}) EXPECT_FALSE(room->IsOpen(point)) << point.x;
 }
 
 TEST_F(Rooms, PlacesMarkersAndKnowsTheGroundUnderfoot) {

@@ -19,4 +19,20 @@ TEST(CommandLineTest, SizesAreBoundedByWhatTheRendererCanDraw) {
     }
 }
 
+// A profile names files: its save's name, with every percent sign written "%25", must fit the system's 255 bytes with
+// room for the endings of its copies, or the game could never read or write it.
+TEST(CommandLineTest, AProfileMustBeAPlainNameThatFitsAFileName) {
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"player", std::nullopt},         {std::string(100, 'a'), std::nullopt}, {std::string(65, '%'), std::nullopt},
+        {std::string(66, '%'), 2},       {std::string(90, '%'), 2},             {std::string(101, 'a'), 2},
+        {"a/b", 2},                      {".hidden", 2},
+    };
+    for (auto [profile, status] : cases) {
+        CommandLine line;
+        std::string program = "velmars", option = "--profile";
+        char* arguments[] = {program.data(), option.data(), profile.data()};
+        EXPECT_EQ(line.Parse(CommandLine::Program::Game, 3, arguments), status) << profile;
+    }
+}
+
 }  // namespace

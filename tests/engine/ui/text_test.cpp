@@ -119,3 +119,23 @@ TEST_F(TextTest, KoreanAndThaiBreakBetweenWordsOnly) {
         }
     }
 }
+
+TEST_F(TextTest, BracketsAmongArabicWordsAreMirroredAndLatinOnesStayAsWritten) {
+    // What each glyph draws, from the left of its line.
+    const auto drawn = [](const char* text, const char* family) {
+        const auto shaped = Static<TextShaper>().Shape({.text = text, .family = family, .size = 20});
+        std::vector<ShapedGlyph> glyphs = shaped->lines.at(0).glyphs;
+        std::ranges::sort(glyphs, {}, [](const ShapedGlyph& glyph) { return glyph.offset.x; });
+        std::u32string shapes;
+        for (const ShapedGlyph& glyph : glyphs) {
+            if (glyph.drawnAs) shapes += glyph.drawnAs;
+        }
+        return shapes;
+    };
+    for (const char* family : {"Play", "Noto Sans"}) {
+        EXPECT_EQ(drawn("اقتل الأعداء  (0/20)", family), U"()") << family;
+        EXPECT_EQ(drawn("مفتاح {0} و[1]", family), U"[]{}") << family;
+        EXPECT_EQ(drawn("Kill them (0/20)", family), U"()") << family;
+        EXPECT_EQ(drawn("a < b", family), U"<") << family;
+    }
+}

@@ -148,6 +148,7 @@ TEST_P(WholeRunWith, ADungeonIsWonWithItsPowerUpsAndCountsForTheQuests) {
     const auto saved = SaveOnDisk();
     EXPECT_TRUE(saved->GetMainQuestStats().QuorinDungeonProgression().at(0).Areas.at(0).Value());
     EXPECT_EQ(saved->GetMainQuestStats().TotalQuorinDungeonsCompleted().at(0).Value(), 1);
+    // A three-floor run leaves the deeper floor of an earlier run standing.
     EXPECT_EQ(saved->GetDailyQuestStats().MaxQuorinDungeonFloorReached().Value(), 7);
 }
 

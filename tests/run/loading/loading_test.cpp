@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "progress/services/blocker_service.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/loading/loading_manager.h"
@@ -48,6 +49,35 @@ TEST_F(Loading, ARouteCoversLoadsAndUncoversAndDropsAnyOtherMeanwhile) {
     EXPECT_FALSE(BlockerService::Instance()->IsBlocking());
     EXPECT_EQ(Scenes::ActiveName(), "Credits");
     EXPECT_TRUE(Cover().GoToMenuFromCredits());
+}
+
+// The star closes on a square-root curve in 0.75 s of real time and opens the same way, and the cover's content shows
+// only while it is shut, so that nothing of the screen behind shows through.
+TEST_F(Loading, TheStarTakesItsTimeAndTheContentShowsOnlyBehindIt) {
+    Time::SetScale(0.5f);
+    Cover().GoToCredits(true);
+    const Ref<SceneObject> in = FindObject("Cover")->Find("MaskIn");
+    const Ref<SceneObject> out = FindObject("Cover")->Find("MaskOut");
+    const Ref<CanvasGroup> content = FindObject("Cover/Content")->GetComponent<CanvasGroup>();
+    const float start = Time::UnscaledNow();
+    float halfway = 0;
+    float closed = 0;
+    float opened = 0;
+    while (Cover().IsLoading() && Time::UnscaledNow() - start < 5) {
+        const float scale = (in->IsActive() ? in : out)->LocalScale().x;
+        const float at = Time::UnscaledNow() - start;
+        if (in->IsActive() && scale <= 8 && halfway == 0) halfway = at;
+        if (in->IsActive() && scale < 0.01f && closed == 0) closed = at;
+        if (out->IsActive() && scale > 0 && opened == 0) opened = at;
+        if (scale > 0) {
+            ASSERT_EQ(content->Alpha(), 0) << "at " << at << " s";
+        }
+        Step();
+    }
+    constexpr float Frame = 1.f / 60;
+    EXPECT_NEAR(halfway, 0.75f / 4, Frame);
+    EXPECT_NEAR(closed, 0.75f, Frame);
+    EXPECT_NEAR(Time::UnscaledNow() - start - opened, 0.75f, 2 * Frame);
 }
 
 TEST_F(Loading, TheCoverOpensWhileTheGameIsPaused) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "drive/fit_check.h"
+#include "engine/ui/text/text_shaper.h"
 #include "support/engine_test.h"
 
 class ScreenCommandsTest : public EngineTest {
@@ -101,4 +103,24 @@ TEST_F(FitCheckTest, EveryTextThatALabelTakesInTurnIsTried) {
     EXPECT_THAT(failure, testing::Not(testing::HasSubstr("PREGAME_PLAY")));
     EXPECT_THAT(failureOf("check texts Screen/Line no_such_text"), testing::HasSubstr("no text's code matches NO_SUCH_TEXT"));
     EXPECT_THAT(failureOf("expect text Screen/Line \"Hello\""), testing::IsEmpty()) << "the label shows its own text again";
+}
+
+TEST_F(FitCheckTest, ABracketPairDrawnTheWrongWayRoundIsNamed) {
+    // "(0/20)" among Arabic words, its signs at bytes 0 and 5 drawn from the left as they would be without mirroring.
+    const std::string text = "(0/20)";
+    const auto drawnAs = [&](char32_t left, char32_t right) {
+        ShapedText shaped;
+        shaped.lines.emplace_back().glyphs = {{.offset = {0, 0}, .byte = 5, .drawnAs = left},
+                                              {.offset = {40, 0}, .byte = 0, .drawnAs = right}};
+        return FitCheck::ReversedPairs(shaped, text);
+    };
+    EXPECT_THAT(drawnAs(U')', U'('), testing::ElementsAre("draws the pair () as )…("));
+    EXPECT_THAT(drawnAs(U'(', U'('), testing::SizeIs(1));
+    EXPECT_THAT(drawnAs(U'(', U')'), testing::IsEmpty());
+
+    WriteAsset("scenes/Quest.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
+        { "name": "Row", "rect": { "size": [600, 40] }, "components": { "Label": { "text": "اقتل الأعداء  (0/20) [{1}] «هنا»" } } },
+        { "name": "Stray", "rect": { "size": [600, 40], "at": [0, 100] }, "components": { "Label": { "text": "1) a > b ( c" } } }] }] })");
+    Driver driver{App()};
+    EXPECT_NO_THROW(driver.RunScript("scene Quest\ncheck fit quest\nexpect fitting")) << "as the game draws them, they read right";
 }

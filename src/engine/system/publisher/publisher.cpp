@@ -1,5 +1,8 @@
 #include "engine/system/publisher/publisher.h"
 
+#include <fmt/core.h>
+#include <limits.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -125,8 +128,24 @@ std::vector<std::string> Publisher::ProfileIds() {
 
 bool Publisher::IsValidId(std::string_view id) {
     constexpr size_t MaxBytes = 100;
+    // A file name may be NAME_MAX (255) bytes long. After the id's own come the ending of the profile's save, the
+    // number of a kept damaged copy and the ending of a write's temporary file: far less than this room.
+    constexpr size_t LongestFileName = NAME_MAX - 60;
     const auto isUnsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
-    return !id.empty() && id.size() <= MaxBytes && id.front() != '.' && std::ranges::none_of(id, isUnsafe);
+    return !id.empty() && id.size() <= MaxBytes && id.front() != '.' && std::ranges::none_of(id, isUnsafe) &&
+           FileNameOf(id).size() <= LongestFileName;
+}
+
+std::string Publisher::FileNameOf(std::string_view id) {
+    std::string name;
+    for (const unsigned char letter : id) {
+        if (letter == '/' || letter == '\\' || letter == '%' || letter < 0x20 || letter == 0x7f) {
+            name += fmt::format("%{:02X}", letter);
+        } else {
+            name += static_cast<char>(letter);
+        }
+    }
+    return name;
 }
 
 void Publisher::AnswerLater(Action<> answer) { Static<Platform>().answers.push_back(std::move(answer)); }

@@ -56,8 +56,12 @@ void SwitchProfile(const std::string& id);
 std::string CurrentProfileId();
 // The current profile and every other that has been used with this cloud folder, sorted.
 std::vector<std::string> ProfileIds();
-// Profile and slot ids name files, so they must be short and hold no separator, control character or leading dot.
+// Profile and slot ids name files, so they must be short and hold no separator, control character or leading dot, and
+// a profile's file name must leave room for the endings put after it.
 bool IsValidId(std::string_view id);
+// A profile's id as it stands in a file name: separators, control characters and percent signs are written as "%XX",
+// percent signs too so that no two ids share a file.
+std::string FileNameOf(std::string_view id);
 
 // For the platform's services: runs `answer` at the start of the next frame, in the order of asking.
 void AnswerLater(Action<> answer);

@@ -103,6 +103,26 @@ void ApplyFont(PangoLayout* layout, const TextRequest& request) {
     pango_font_description_free(font);
 }
 
+// A bracket, parenthesis or other paired sign in text that reads from the right takes the shape of its mirror image:
+// "(" there opens to the left. Pango hands the signs among Arabic words to the Latin font, which has them, in a run of
+// the Arabic script, and HarfBuzz leaves them as written when a font without that script's tables draws them: "(0/20)"
+// came out as ")0/20(". So each is held against the font's own glyphs for it and its mirror, and set right.
+struct Drawn {
+    uint32_t glyph;
+    char32_t as = 0;
+};
+
+Drawn Mirror(PangoFont* font, gunichar character, uint32_t glyph, bool rightToLeft) {
+    gunichar mirror = 0;
+    if (!font || !g_unichar_get_mirror_char(character, &mirror) || mirror == character) return {glyph};
+    hb_font_t* shapes = pango_font_get_hb_font(font);
+    hb_codepoint_t plain = 0, mirrored = 0;
+    const bool hasPlain = hb_font_get_nominal_glyph(shapes, character, &plain);
+    const bool hasMirrored = hb_font_get_nominal_glyph(shapes, mirror, &mirrored);
+    if (rightToLeft && hasPlain && hasMirrored && glyph == plain) glyph = mirrored;
+    return {glyph, hasMirrored && glyph == mirrored ? mirror : hasPlain && glyph == plain ? character : 0};
+}
+
 const TextSpan& SpanAt(const RichText& text, size_t byte) {
     const auto span = std::ranges::upper_bound(text.spans, byte, {}, &TextSpan::end);
     return span == text.spans.end() ? text.spans.back() : *span;
@@ -172,6 +192,7 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
         for (const GSList* runNode = source->runs; runNode; runNode = runNode->next) {
             const auto* run = static_cast<const PangoGlyphItem*>(runNode->data);
             cairo_font_face_t* face = FaceOf(run->item->analysis.font);
+            const bool rightToLeft = run->item->analysis.level % 2 == 1;
             for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
                 const PangoGlyphInfo& glyph = run->glyphs->glyphs[i];
                 const size_t byte = run->item->offset + run->glyphs->log_clusters[i];
@@ -180,8 +201,11 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
                 const glm::vec2 offset(line.width + glyph.geometry.x_offset * scale, -glyph.geometry.y_offset * scale);
                 // Glyph 0 is every font's box for a character it lacks.
                 const uint32_t index = glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : glyph.glyph;
+                const Drawn drawn = index == 0 ? Drawn{0}
+                                               : Mirror(run->item->analysis.font, g_utf8_get_char(text.text.data() + byte),
+                                                        index, rightToLeft);
                 if (face && glyph.glyph != PANGO_GLYPH_EMPTY)
-                    line.glyphs.push_back({face, index, size, offset, span.color, byte});
+                    line.glyphs.push_back({face, drawn.glyph, size, offset, span.color, byte, drawn.as});
                 line.width += glyph.geometry.width * scale;
                 tallest = std::max(tallest, size);
             }

@@ -41,6 +41,9 @@ struct ShapedGlyph {
     glm::vec2 offset;  // from the left end of its line's baseline, y up
     std::optional<glm::vec4> color;
     size_t byte;  // where its character starts in the text without tags
+    // For a character that text read from the right draws mirrored, such as "(", the one whose shape it has: "(" or
+    // ")". Otherwise 0.
+    char32_t drawnAs = 0;
 };
 
 struct ShapedLine {
