@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "engine/input/keyboard_layout.h"
 #include "engine/text/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -152,9 +153,7 @@ void GameUIManager::FitToInput() {
     const EInputDevice device = Input::LastDevice();
     if (IsKeysOrPad(device)) {
         ShowTouchControls(false);
-        const bool isPad = device == EInputDevice::Gamepad;
-        if (_evadeKey) _evadeKey->SetTextCode(isPad ? "hud_pad_evade" : "hud_key_evade");
-        if (_swapKey) _swapKey->SetTextCode(isPad ? "hud_pad_swap" : "hud_key_swap");
+        if (std::exchange(_keysShownFor, device) != device) ShowKeys();
     } else if (IsFieldPressed()) {
         ShowTouchControls(true);
     }
@@ -181,6 +180,13 @@ void GameUIManager::ShowControlsInUse() {
     for (const auto& control : _touchControls) control->SetActive(_showsTouchControls);
     if (_keysPanel) _keysPanel->SetActive(!_showsTouchControls);
     ChangeVirtualAnalogStickMode();
+}
+
+// The keys as the keyboard's layout prints them, or the gamepad's face buttons by their usual letters.
+void GameUIManager::ShowKeys() {
+    const bool isPad = _keysShownFor == EInputDevice::Gamepad;
+    if (_evadeKey) _evadeKey->SetText(isPad ? "B" : RosettaStone::GetText("hud_key_evade"));
+    if (_swapKey) _swapKey->SetText(isPad ? "X" : KeyboardLayouts::Current().NameOf(EKey::Q));
 }
 
 void GameUIManager::Hide() { _mainGroup->SetAlpha(0); }

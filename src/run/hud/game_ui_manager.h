@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "utils/localization/labels/label_localizer.h"
 
@@ -40,7 +41,10 @@ public:
     // Shows the stick that the save asks for.
     void ChangeVirtualAnalogStickMode();
     void PressEvasion();
-    void Relocalize() override { UpdateDangerLabel(); }
+    void Relocalize() override {
+        UpdateDangerLabel();
+        ShowKeys();
+    }
 
     bool ShowsTouchControls() const { return _showsTouchControls; }
 
@@ -53,6 +57,7 @@ private:
     void FitToInput();
     void ShowTouchControls(bool shown);
     void ShowControlsInUse();
+    void ShowKeys();
     bool IsFieldPressed() const;
     void UpdateInteractionButtons();
     void UpdateChangeWeaponButton();
@@ -97,7 +102,8 @@ private:
     Ref<SceneObject> _keysPanel;
     Ref<SceneObject> _keysSwap;
     Ref<Image> _keysEvasionCooldown;
-    Ref<TextMeshLocalizer> _evadeKey;
-    Ref<TextMeshLocalizer> _swapKey;
+    Ref<Label> _evadeKey;
+    Ref<Label> _swapKey;
     bool _showsTouchControls = false;
+    EInputDevice _keysShownFor = EInputDevice::None;
 };
