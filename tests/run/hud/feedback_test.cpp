@@ -190,13 +190,13 @@ TEST_F(Hud, ShowsTheWeaponInHandAndTheOthersInTurn) {
     Player().Weapons()->EquipWeapon(0);
     Play("key Space 1");
     ASSERT_LT(stats.CurrentAmmo[0], stats.MaxAmmo()[0]);
-    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Ammo"), std::to_string(stats.CurrentAmmo[0]));
-    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Capacity"), std::to_string(stats.MaxAmmo()[0]));
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Ammo"), std::to_string(stats.CurrentAmmo[0]));
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Capacity"), std::to_string(stats.MaxAmmo()[0]));
 
     Player().Weapons()->EquipWeapon(2);
     Play("key Space 1");
-    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Ammo"), "");
-    EXPECT_FALSE(FindObject("Keys/Weapon/Figures/Capacity"));
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Ammo"), "");
+    EXPECT_FALSE(FindObject("Keys/Weapon/Figures/Count/Capacity"));
     EXPECT_EQ(ImageAt("Keys/Weapon/Icon").GetSprite(), iconOf(2));
     EXPECT_EQ(ImageAt("Keys/Swap/Next/Icon").GetSprite(), iconOf(0));
     EXPECT_FLOAT_EQ(ImageAt("Keys/Swap/Next/Track/Ammo").FillAmount(), 1.f * stats.CurrentAmmo[0] / stats.MaxAmmo()[0]);
