@@ -167,7 +167,15 @@ void CheckRoomOf(const Content::Tree& section) {
         return found;
     };
     const SpawnPoints spawns = inSection(std::type_identity<EnemySpawnPoint>());
-    const Vec2 start = ToVec2(copy->GetComponentInChildren<SectionManager>(Search::IncludeInactive)->PlayerStartPosition());
+    const Ref<SectionManager> manager = copy->GetComponentInChildren<SectionManager>(Search::IncludeInactive);
+    const Vec2 start = ToVec2(manager->PlayerStartPosition());
+    // The portal is wider than a cell: it stands clear of walls and props, not pressed into a gap.
+    const Vec2 portal = ToVec2(manager->PortalSpawnPosition());
+    const auto portalIsClear = [&] {
+        return std::ranges::all_of(std::initializer_list<Vec2>{{0, 0}, {-0.75f, 0}, {0.75f, 0}, {0, -0.35f}, {0, 0.45f}},
+                                   [&](Vec2 offset) { return room->IsOpen(portal + offset); });
+    };
+    if (!portalIsClear()) Log::Error("{}: Room.rows: the portal's place (X) needs open ground a cell to each side", section.file);
     const auto demandWay = [&](const auto& points) {
         for (const auto& point : points) {
             if (room->CanWalk(start, point->Owner().Position2D())) continue;

@@ -75,7 +75,7 @@ std::optional<ShownText> Shown(Label& label) {
     const Vec2 scale(local.x > 0 ? box.width / local.x : Canvas::ScreenScale(),
                      local.y > 0 ? box.height / local.y : Canvas::ScreenScale());
     const Vec2 size = label.TextSize() * scale;
-    const Vec2 low = box.Min() + (box.Size() - size) * label.GetAlignment().at;
+    const Vec2 low = box.Min() + (box.Size() - size) * label.DrawnAlignment().at;
     const SceneObject* layer = &object;
     while (layer->Parent() && layer->Parent().Get() != &canvas->Owner()) layer = layer->Parent().Get();
     return ShownText{label, layer, box, {low.x, low.y, size.x, size.y}};

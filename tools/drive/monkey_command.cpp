@@ -10,6 +10,8 @@
 #include "drive/finger.h"
 #include "drive/screen_reader.h"
 #include "engine/core/time.h"
+#include "engine/flowchart/flowchart.h"
+#include "engine/scene/scenes.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/virtual_input.h"
 
@@ -42,6 +44,7 @@ public:
             if (SecondsSince(lastFree) >= LongestBlock) {
                 // What the screen shows, to tell what holds it.
                 _driver.RunScript("tree", "the blocked screen");
+                PrintWhatWaits();
                 throw CommandFailed(fmt::format("input stayed blocked for {} s", LongestBlock));
             }
             Act(targets);
@@ -50,6 +53,13 @@ public:
     }
 
 private:
+    static void PrintWhatWaits() {
+        fmt::print("time scale {}\n", Time::Scale());
+        for (const auto& chart : FindComponents<Flowchart>(Search::IncludeInactive)) {
+            for (const std::string& waiting : chart->Waiting())
+                fmt::print("{} ({}): {}\n", chart->Owner().Path(), chart->IsActiveAndEnabled() ? "active" : "inactive", waiting);
+        }
+    }
     static double ResidentMegabytes() {
         long pages = 0, resident = 0;
         std::ifstream("/proc/self/statm") >> pages >> resident;

@@ -66,10 +66,11 @@ const DriveCommand forgetCulture("culture system", [](Driver& driver, Arguments&
 });
 
 // All that a player leaves in a home: the save, the stored settings, the cloud and what the publisher remembers of it.
-// The log is the game's own and stays behind.
+// The log and the lock are the game's own and stay behind: a lock written over is no longer the one held.
 void CopyHome(const std::string& from, const std::string& to) {
     for (const std::string& file : Files::List(from)) {
-        if (!file.ends_with(".log")) Files::Write(to + "/" + file, Files::Read(from + "/" + file));
+        if (!file.ends_with(".log") && file != Application::HomeLockFile)
+            Files::Write(to + "/" + file, Files::Read(from + "/" + file));
     }
 }
 

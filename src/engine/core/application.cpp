@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -97,12 +99,21 @@ Application::Application(AppSettings settings) : _settings(std::move(settings)) 
     Files::FinishWrites();
     detail::DestroyStatics();
     FillDefaults(_settings);
-    current = this;
+    std::optional<std::string> unusable, unlocked;
     try {
         Files::CreateFolders(_settings.home);
+        _homeLock = std::make_unique<FileLock>(_settings.home + "/" + HomeLockFile);
+    } catch (const HeldError& error) {
+        throw std::runtime_error(fmt::format("another game is playing on {} ({}): quit that one first, or give this "
+                                             "one a home of its own with --home",
+                                             _settings.home, error.what()));
     } catch (const FileError& error) {
-        Log::Error("{}", error.what());
+        (Files::IsFolder(_settings.home) ? unlocked : unusable) = error.what();
     }
+    current = this;
+    if (unusable) Log::Error("{}", *unusable);
+    // As on a read-only disk: the game plays on, as it does where it cannot save.
+    if (unlocked) Log::Warning("{}: nothing keeps another game from playing on this home at the same time", *unlocked);
     RemoveUnfinishedWrites(_settings.home);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,11 +37,17 @@ struct AppSettings {
     static AppSettings Reproducible(std::string home, std::string deviceName);
 };
 
+class FileLock;
+
 // One running game. It owns every scene, asset and static, so a fresh Application is a fresh game. Only one exists at
 // a time, and the static functions speak of that one.
 class Application {
 public:
+    // Holds the home for as long as it lives: where another game holds it, it throws, before anything is written there,
+    // as two games would write their saves over each other's.
     explicit Application(AppSettings settings);
+    // The file in the home that the lock is on.
+    static constexpr const char* HomeLockFile = "velmars.lock";
     Application(const Application&) = delete;
     ~Application();
 
@@ -81,6 +88,7 @@ public:
 
 private:
     AppSettings _settings;
+    std::unique_ptr<FileLock> _homeLock;
     int64_t _clockShift = 0;
     int _targetFrameRate = 60;
     std::vector<Callback<bool()>> _quitChecks;

@@ -1,5 +1,7 @@
 #include "engine/flowchart/flowchart.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/flowchart/flow_command.h"
 #include "engine/reflection/describe.h"
@@ -55,4 +57,13 @@ void Flowchart::Advance(std::shared_ptr<Run> run) {
     if (run->isStopped || run->awaited) return;
     std::erase(_runs, run);
     run->onFinished();
+}
+
+std::vector<std::string> Flowchart::Waiting() const {
+    std::vector<std::string> waiting;
+    for (const auto& run : _runs) {
+        const auto named = std::ranges::find_if(_blocks, [&](const auto& each) { return &each.second == run->block; });
+        waiting.push_back(fmt::format("{} at step {}", named == _blocks.end() ? "?" : named->first, run->next));
+    }
+    return waiting;
 }

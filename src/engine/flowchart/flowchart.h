@@ -27,6 +27,8 @@ public:
     bool ExecuteBlockThen(const std::string& name, Action<> onFinished);
     void StopAllBlocks();
     bool HasExecutingBlocks() const { return !_runs.empty(); }
+    // For tools: each running block as its name and the step it waits on, such as "Start at step 3".
+    std::vector<std::string> Waiting() const;
 
 protected:
     void OnDisable() override { StopAllBlocks(); }

@@ -1,6 +1,7 @@
 #include "engine/system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -382,6 +383,27 @@ int Files::RemoveUnfinishedWrites(const std::string& folder, bool below) {
     }
     return removed;
 }
+
+FileLock::FileLock(const std::string& path) : _file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (_file < 0) Fail("open", path);
+    while (flock(_file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int error = errno;
+        std::string holder(32, '\0');
+        const ssize_t count = pread(_file, holder.data(), holder.size(), 0);
+        holder.resize(std::max<ssize_t>(count, 0));
+        while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0')) holder.pop_back();
+        close(_file);
+        if (error != EWOULDBLOCK) Fail("lock", path, error);
+        throw HeldError(holder.empty() ? fmt::format("{} is locked", path)
+                                       : fmt::format("{} is locked by process {}", path, holder));
+    }
+    // Should this fail, the lock holds all the same: only its holder's name is missing.
+    const std::string holder = fmt::format("{}\n", getpid());
+    if (ftruncate(_file, 0) == 0) static_cast<void>(pwrite(_file, holder.data(), holder.size(), 0));
+}
+
+FileLock::~FileLock() { close(_file); }
 
 TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "velmars-XXXXXX") {
     if (!mkdtemp(_path.data())) Fail("create the folder", _path);

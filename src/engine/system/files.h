@@ -21,6 +21,12 @@ public:
     using FileError::FileError;
 };
 
+// A lock that another program holds.
+class HeldError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Whole files. Every failure throws a FileError. Each of these first waits for the writes and work asked of the writing
 // thread, so that nothing reads, lists or replaces a file that is still being written.
 namespace Files {
@@ -73,6 +79,19 @@ enum class WriteStep { Flushed, Renamed };
 // at an exact moment. Empty to stop telling.
 void WatchWrites(std::function<void(WriteStep step, const std::string& path)> watch);
 }  // namespace Files
+
+// An advisory lock (flock) on a file, made when missing, held from its making to its end or to the end of the program:
+// another program that asks for the same lock can tell that it is held. The file names the process that holds it.
+// Throws a HeldError when another holds it, and a FileError when it cannot be taken, as on a read-only disk.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    FileLock(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int _file;
+};
 
 // A fresh folder that is removed, with all in it, when this goes.
 class TemporaryFolder {

@@ -39,6 +39,7 @@ public:
     Rect WorldBounds() const override;
     void Draw(SpriteBatch& batch) override;
     bool IsOverlay() const override;
+    bool IsInWorld() const { return _space == CanvasSpace::world; }
 
 private:
     void OnCreate() override;

@@ -13,6 +13,7 @@ REGISTER_TYPE(Image) {
     FIELD_AS("pixelSize", _pixelSize);
     FIELD_AS("fill", _fill);
     FIELD_AS("reverseFill", _reverseFill);
+    FIELD_AS("pointsAlongReading", _pointsAlongReading);
     FIELD_AS("amount", _amount);
     FIELD_AS("alphaHitThreshold", _alphaHitThreshold);
     METHOD(SetSprite);
@@ -53,26 +54,38 @@ void Image::Paint(const Brush& brush) const {
     if (area.width <= 0 || area.height <= 0 || (_fill != FillMethod::none && _amount <= 0)) return;
     if (_fill == FillMethod::radial) return PaintRadial(brush.batch, area, color);
 
-    const float amount = Clamp01(_amount), start = _reverseFill ? 1 - amount : 0;
+    const bool isMirrored = IsMirrored();
+    const float amount = Clamp01(_amount);
+    const bool fromRight = _reverseFill != (isMirrored && _fill == FillMethod::horizontal);
+    const float start = (_fill == FillMethod::horizontal ? fromRight : _reverseFill) ? 1 - amount : 0;
     const Rect share = _fill == FillMethod::horizontal ? Rect{start, 0, amount, 1}
                        : _fill == FillMethod::vertical ? Rect{0, start, 1, amount}
                                                        : Rect{0, 0, 1, 1};
+    const bool isFlipped = isMirrored && _pointsAlongReading;
     const Sprite* sprite = Shown();
     if (sprite && _tiled)
         brush.batch.DrawTiled(*sprite, PartOf(area, share), color, _pixelSize);
     else if (sprite && sprite->Border() != Vec4(0))
         brush.batch.DrawSliced(*sprite, PartOf(area, share), color, _pixelSize);
     else
-        brush.batch.Draw(sprite, PartOf(area, share), color, share);
+        brush.batch.Draw(sprite, PartOf(area, share), color,
+                         isFlipped ? Rect{share.Max().x, share.y, -share.width, share.height} : share);
 }
 
 bool Image::Covers(Vec2 point, const Rect& area) const {
     if (_alphaHitThreshold <= 0 || !Shown()) return true;
     const Rect drawn = DrawnArea(area);
-    return Shown()->AlphaAt((point - drawn.Min()) / drawn.Size()) >= _alphaHitThreshold;
+    Vec2 at = (point - drawn.Min()) / drawn.Size();
+    if (_pointsAlongReading && IsMirrored()) at.x = 1 - at.x;
+    return Shown()->AlphaAt(at) >= _alphaHitThreshold;
 }
 
 Vec2 Image::ContentSize(std::optional<float>) const { return Shown() ? Shown()->PixelSize() * _pixelSize : Vec2(0); }
+
+bool Image::IsMirrored() const {
+    const auto rect = GetRect();
+    return rect && rect->MirrorsContent();
+}
 
 const Sprite* Image::Shown() const { return _overrideSprite ? _overrideSprite.Get() : _sprite.Get(); }
 

@@ -9,7 +9,8 @@ class Sprite;
 NAMED_ENUM(FillMethod, none, horizontal, vertical, radial);
 
 // A sprite in a rectangle, or a plain colour when there is no sprite. A sprite that has a border is sliced, so that
-// its corners keep their size.
+// its corners keep their size. Where the screen is laid out from the right, a horizontal fill grows from the right, and
+// a sprite that `pointsAlongReading` (back, next) is drawn mirrored.
 class Image : public Graphic {
 public:
     static void Describe(TypeInfo<Image>& type);
@@ -34,6 +35,7 @@ public:
 
 private:
     const Sprite* Shown() const;
+    bool IsMirrored() const;
     Rect DrawnArea(const Rect& area) const;
     void PaintRadial(SpriteBatch& batch, const Rect& area, Color color) const;
 
@@ -44,6 +46,7 @@ private:
     float _pixelSize = 1;
     FillMethod _fill = FillMethod::none;
     bool _reverseFill = false;
+    bool _pointsAlongReading = false;
     float _amount = 1;
     float _alphaHitThreshold = 0;
 };

@@ -82,6 +82,12 @@ void Label::SetOutline(float width, Color color) {
     _outlineColor = color;
 }
 
+Alignment Label::DrawnAlignment() const {
+    const auto rect = GetRect();
+    if (!rect || !rect->MirrorsContent()) return _align;
+    return {{1 - _align.at.x, _align.at.y}};
+}
+
 const ShapedText& Label::Drawn() const { return Remembered(_drawn, GetRect()->Size()); }
 
 Vec2 Label::TextSize() const { return Drawn().size; }
@@ -130,15 +136,16 @@ std::shared_ptr<const ShapedText> Label::ShapeToFit(Vec2 room) const {
 void Label::PaintGlyphs(const Brush& brush, const ShapedText& shaped, bool isOutline) const {
     const float pixelsPerUnit = std::max(Length(ToVec2(brush.toScreen.x)), Length(ToVec2(brush.toScreen.y)));
     const float opacity = GetColor().a * brush.tint.a;
-    const float top = brush.area.y + (brush.area.height - shaped.size.y) * _align.at.y + shaped.size.y;
+    const Alignment align = DrawnAlignment();
+    const float top = brush.area.y + (brush.area.height - shaped.size.y) * align.at.y + shaped.size.y;
     GlyphCache& cache = Static<GlyphCache>();
 
     for (const ShapedLine& line : shaped.lines) {
         const float baseline = top - line.baseline;
         if (line.glyphs.empty() || !MayShow(brush, baseline, 3 * line.glyphs.front().size)) continue;
         // A paragraph that reads from the right starts at the right.
-        const bool isMirrored = line.rightToLeft && shaped.lines.size() > 1 && _align.at.x == 0;
-        const Vec2 start(brush.area.x + (brush.area.width - line.width) * (isMirrored ? 1 : _align.at.x), baseline);
+        const bool isMirrored = line.rightToLeft && shaped.lines.size() > 1 && align.at.x == 0;
+        const Vec2 start(brush.area.x + (brush.area.width - line.width) * (isMirrored ? 1 : align.at.x), baseline);
 
         for (const ShapedGlyph& glyph : line.glyphs) {
             if (_revealedBytes && glyph.byte >= *_revealedBytes) continue;

@@ -32,6 +32,8 @@ public:
     float FontSize() const { return _size; }
     void SetFontSize(float size);
     Alignment GetAlignment() const { return _align; }
+    // As it is drawn: mirrored where the screen is laid out from the right.
+    Alignment DrawnAlignment() const;
     void SetAlignment(Alignment alignment) { _align = alignment; }
     void SetOutline(float width, Color color);
 

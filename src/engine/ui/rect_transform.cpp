@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_pass.h"
+#include "engine/ui/text/text_language.h"
 #include "engine/ui/ui_codecs.h"
 
 REGISTER_TYPE(RectTransform) {
@@ -14,6 +15,7 @@ REGISTER_TYPE(RectTransform) {
     FIELD_AS("fit", _fit);
     FIELD_AS("grow", _grow);
     FIELD_AS("ignoreLayout", _ignoreLayout);
+    FIELD_AS("leftToRight", _leftToRight);
     // Not for content: without it, a copy would take its object's position for a move made by the game.
     FIELD_AS("placed", _placed);
     METHOD(RebuildLayout);
@@ -100,6 +102,21 @@ Ref<RectTransform> RectTransform::ParentRect() const {
     return {};
 }
 
+bool RectTransform::IsMirrored() const {
+    if (!TextLanguages::ReadsFromRight()) return false;
+    const auto parent = ParentRect();
+    return parent && parent->MirrorsContent();
+}
+
+bool RectTransform::MirrorsContent() const {
+    if (!TextLanguages::ReadsFromRight()) return false;
+    for (const RectTransform* rect = this; rect; rect = rect->ParentRect().Get()) {
+        const auto canvas = rect->GetComponent<Canvas>();
+        if (rect->_leftToRight || (canvas && canvas->IsInWorld())) return false;
+    }
+    return true;
+}
+
 void RectTransform::RebuildLayout() {
     LayoutPass::ForgetSlots(Owner());
     LayoutPass::Run(*this);
@@ -134,7 +151,9 @@ Rect RectTransform::RectWithin(const Rect& parent) const {
     const Anchors anchors = GetAnchors();
     Vec2 size = parent.Size() * (anchors.max - anchors.min) + OwnSizeDelta();
     for (int axis : {0, 1}) size[axis] = _drivenSize[axis].value_or(size[axis]);
-    const Vec2 corner = -size * Pivot();
+    Vec2 pivot = Pivot();
+    if (IsMirrored()) pivot.x = 1 - pivot.x;
+    const Vec2 corner = -size * pivot;
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -160,7 +179,9 @@ Vec2 RectTransform::OwnSizeDelta() const {
 Vec2 RectTransform::AtWithin(const Rect& parent) const {
     const Vec2 local = ToVec2(Owner().LocalPosition());
     if (local == _placed) return _at;
-    const Vec2 implied = local - AnchorPointIn(parent) - MarginShift();
+    Vec2 asWritten = local;
+    if (IsMirrored()) asWritten.x = parent.x + parent.Max().x - local.x;
+    const Vec2 implied = asWritten - AnchorPointIn(parent) - MarginShift();
     return {local.x == _placed.x ? _at.x : implied.x, local.y == _placed.y ? _at.y : implied.y};
 }
 
@@ -188,7 +209,8 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) { Assign(min + (max - min) * 
 void RectTransform::PlaceWithin(const Rect& parent) {
     const Vec2 local = ToVec2(Owner().LocalPosition());
     _at = AtWithin(parent);
-    const Vec2 wanted = AnchorPointIn(parent) + MarginShift() + _at;
+    Vec2 wanted = AnchorPointIn(parent) + MarginShift() + _at;
+    if (IsMirrored()) wanted.x = parent.x + parent.Max().x - wanted.x;
     // What the game has moved stays exactly where it was put, free of rounding.
     _placed = {local.x == _placed.x ? wanted.x : local.x, local.y == _placed.y ? wanted.y : local.y};
     if (_placed != local) Owner().SetLocalPosition(_placed);

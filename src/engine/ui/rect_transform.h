@@ -30,6 +30,12 @@ NAMED_ENUM(Fit, none, width, height, both);
 // its pivot, and follows when the object is moved by other means. See docs/ui.md.
 //
 // Under a screen canvas, world coordinates are screen pixels from the lower left corner.
+//
+// In a language written from the right, each rectangle is placed as the mirror image of what its fields say, across
+// the middle of its parent: "left" is then the right, `at` and the pivot count from the right, and a row begins at
+// the right. Its fields, and all that code reads and sets of it, stay as they are. A rectangle that is `leftToRight`
+// lays out what it holds as written, in every language (a picture, a gauge, a coin and its number); it is itself
+// placed mirrored all the same. Nothing under a world canvas is mirrored.
 class RectTransform final : public Component {
 public:
     static void Describe(TypeInfo<RectTransform>& type);
@@ -64,6 +70,9 @@ public:
     Rect WorldRect() const;
     Vec2 WorldToLocal(Vec2 point) const { return ToVec2(Owner().InverseTransformPoint(ToVec3(point))); }
     Ref<RectTransform> ParentRect() const;
+    // Whether the rectangle is placed mirrored within its parent, and whether what it holds is.
+    bool IsMirrored() const;
+    bool MirrorsContent() const;
 
     // Layouts are brought up to date at the end of every frame. This does it now, for this object and all below it.
     void RebuildLayout();
@@ -106,6 +115,7 @@ private:
     Fit _fit = Fit::none;
     float _grow = 0;
     bool _ignoreLayout = false;
+    bool _leftToRight = false;
 
     // The local position last given to the object.
     Vec2 _placed{0, 0};

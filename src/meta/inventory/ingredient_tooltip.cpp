@@ -74,10 +74,12 @@ void IngredientTooltip::SetPosition() {
     const float tailX = std::clamp(target.Center().x, left + inset, left + size.x - inset);
     const float share = size.x > 0 ? (tailX - left) / size.x : 0.5f;
 
-    _tooltipRoot->SetPivot({share, above ? 0.f : 1.f});
+    // The pivot is worked out on the screen; a rectangle laid out from the right counts it from there.
+    const auto written = [&](const RectTransform& rect) { return rect.IsMirrored() ? 1 - share : share; };
+    _tooltipRoot->SetPivot({written(*_tooltipRoot), above ? 0.f : 1.f});
     _tooltipRoot->Owner().SetPosition(Vec2{tailX, edge});
     if (_tail) {
-        const Vec2 anchor{share, above ? 0.f : 1.f};
+        const Vec2 anchor{written(*_tail), above ? 0.f : 1.f};
         _tail->SetAnchors(anchor, anchor);
         _tail->SetPivot({0.5f, 0});
         _tail->SetAnchoredPosition({0, above ? -TailReach : TailReach});

@@ -36,7 +36,12 @@ constexpr const char* PauseButton = "PauseAndroid";
 
 void Menu_Pause::OnCreate() {
     AddHandler(Bind(this, [this](OnGameEnd) { Owner().SetActive(false); }));
-    AddHandler(Bind(this, [this](CutsceneStart) { _canPause = false; }));
+    // A scene that begins in the frame the menu opened hides the menu with the rest of the HUD, and would wait for
+    // ever on the stopped clock: the scene wins, and the run goes on under it.
+    AddHandler(Bind(this, [this](CutsceneStart) {
+        _canPause = false;
+        if (_onMenu) ToggleMenu();
+    }));
     AddHandler(Bind(this, [this](CutsceneEnd) { _canPause = true; }));
 
     _enterPause->OnClick().AddListener(Bind(this, &Menu_Pause::ClickPause));

@@ -218,6 +218,20 @@ TEST(RequestToEndDeathTest, AStuckGameEndsAllTheSame) {
         testing::KilledBySignal(SIGTERM), "");
 }
 
+// A game holds its home for as long as it lives, so that a second game cannot write its saves over the first's; the
+// lock names the game that holds it.
+TEST_F(CoreTest, AGameHoldsItsHome) {
+    const std::string lock = Home() + "/" + Application::HomeLockFile;
+    try {
+        FileLock second(lock);
+        ADD_FAILURE() << "a second lock on a held home was taken";
+    } catch (const HeldError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(std::to_string(getpid())));
+    }
+    Restart();
+    EXPECT_THROW(FileLock{lock}, HeldError) << "a new game on the same home holds it again";
+}
+
 TEST_F(CoreTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     Files::Write(Home() + "/folder/taken/file", "old");
     EXPECT_THROW(Files::Write(Home() + "/folder/taken", "new"), FileError);

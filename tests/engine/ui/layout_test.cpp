@@ -1,6 +1,8 @@
 #include "engine/graphics/screen.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/text/text_language.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui_test.h"
 
@@ -127,4 +129,47 @@ TEST_F(LayoutTest, AWorldCanvasIsLaidOutAgainWhenWhatItHoldsChanges) {
 TEST_F(LayoutTest, AMisspeltAnchorIsReported) {
     ExpectError("\"topleft\" is no place");
     Show(R"({ "name": "Bad", "rect": { "anchor": "topleft" } })");
+}
+
+// Arabic is written from the right, and its screens are laid out from there: each rectangle is placed as the mirror
+// image of its fields, but what a `leftToRight` one holds (a coin and its number) keeps its order.
+TEST_F(LayoutTest, AScreenInALanguageWrittenFromTheRightIsLaidOutFromTheRight) {
+    Show(R"({ "name": "Back", "rect": { "anchor": "top-left", "size": [72, 64], "at": [20, -20] } },
+            { "name": "Row", "rect": { "anchor": "top-left", "size": [300, 50], "at": [10, -100] },
+              "components": { "RowLayout": { "spacing": 10, "align": "left" } }, "children": [
+              { "name": "A", "rect": { "size": [100, 50] } }, { "name": "B", "rect": { "size": [100, 50] } }] },
+            { "name": "Chip", "rect": { "anchor": "bottom-left", "size": [170, 44], "at": [10, 10], "leftToRight": true },
+              "children": [{ "name": "Coin", "rect": { "anchor": "left", "size": [34, 34], "at": [7, 0] } }] },
+            { "name": "Text", "rect": { "size": [300, 40] }, "components": { "Label": { "text": "مرحبا", "align": "left" } } },
+            { "template": "ui/slider", "rect": { "anchor": "bottom", "at": [0, 100] }, "components": { "Slider": { "value": 0.25 } } })");
+    struct Case {
+        const char* language;
+        Rect back, a, b, chip, coin;
+        float textAlignment;
+    };
+    const Case cases[] = {
+        {"ar", {1188, 636, 72, 64}, {1170, 570, 100, 50}, {1060, 570, 100, 50}, {1100, 10, 170, 44}, {1107, 15, 34, 34}, 1},
+        {"en", {20, 636, 72, 64}, {10, 570, 100, 50}, {120, 570, 100, 50}, {10, 10, 170, 44}, {17, 15, 34, 34}, 0},
+    };
+    for (const Case& c : cases) {
+        TextLanguages::Set({.tag = c.language});
+        Step();
+        EXPECT_TRUE(IsAt("Back", c.back)) << c.language;
+        EXPECT_TRUE(IsAt("Row/A", c.a)) << c.language;
+        EXPECT_TRUE(IsAt("Row/B", c.b)) << c.language;
+        EXPECT_TRUE(IsAt("Chip", c.chip)) << c.language;
+        EXPECT_TRUE(IsAt("Chip/Coin", c.coin)) << c.language;
+        EXPECT_EQ(Get<Label>("Text")->DrawnAlignment().at.x, c.textAlignment) << c.language;
+    }
+
+    // The slider fills from the right, and a finger at its left end turns it up.
+    TextLanguages::Set({.tag = "ar"});
+    Step();
+    const Rect track = Get("Track/Area")->WorldRect(), fill = Get("Fill")->WorldRect();
+    EXPECT_NEAR(fill.Max().x, track.Max().x, 0.01);
+    EXPECT_NEAR(fill.width, track.width / 4, 0.01);
+    EXPECT_GT(CenterOf("Handle").x, track.Center().x);
+    Press({Get("Track")->WorldRect().x, CenterOf("Handle").y});
+    Lift();
+    EXPECT_EQ(Get<Slider>("Slider")->Value(), 1);
 }

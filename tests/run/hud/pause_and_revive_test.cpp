@@ -54,6 +54,16 @@ TEST_F(Pause, TheBackKeyTogglesItButNotInACutsceneOrUnderTheOptions) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Pause, ASceneThatBeginsBehindTheMenuClosesIt) {
+    StartStage();
+    Play("key Escape\nwait 0.5");
+    ASSERT_EQ(Time::Scale(), 0);
+    RaiseMessage(MessageTypes::CutsceneStart{});
+    EXPECT_EQ(Time::Scale(), 1) << "the scene hides the menu, and its steps wait on the clock";
+    EXPECT_FALSE(FindObject("Window/Resume")) << "the menu is closed, not only hidden";
+    RaiseMessage(MessageTypes::CutsceneEnd{});
+}
+
 TEST_F(Pause, AGamepadGetsThroughTheOptionsAndBackIntoTheRun) {
     StartStage();
     for (const auto button : {EPadButton::Start, EPadButton::Down, EPadButton::South}) {

@@ -97,8 +97,10 @@ void KeyFocus::KeepFocusReachable() {
         _focused = wanted;
         return;
     }
-    const auto controls = ReachableControls();
-    _focused = controls.empty() ? nullptr : controls.front();
+    // The first that can be reached, without asking the screen about every control after it, each frame.
+    const auto controls = Owner().Parent()->GetComponentsInChildren<Control>();
+    const auto first = std::ranges::find_if(controls, [this](const Ref<Control>& each) { return IsOwnAndReachable(each); });
+    _focused = first == controls.end() ? nullptr : *first;
 }
 
 void KeyFocus::Steer() {

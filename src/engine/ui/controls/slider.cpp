@@ -51,7 +51,9 @@ void Slider::OnDrag(const PointerEvent& event) {
     if (!TakesInput()) return;
     const auto track = _handle->ParentRect();
     const Rect area = track->LocalRect();
-    SetNormalizedValue(InverseLerp(area.x, area.Max().x, track->WorldToLocal(event.position).x));
+    const float share = InverseLerp(area.x, area.Max().x, track->WorldToLocal(event.position).x);
+    // Laid out from the right, the slider grows from there.
+    SetNormalizedValue(_handle->IsMirrored() ? 1 - share : share);
 }
 
 void Slider::OnFieldsChanged() {

@@ -18,6 +18,8 @@ struct TextLanguage {
 
 namespace TextLanguages {
 const TextLanguage& Current();
+// Whether the current language is written from the right, as Arabic is. Screens are then laid out from the right too.
+bool ReadsFromRight();
 // Every label follows at its next layout or drawing.
 void Set(TextLanguage language);
 // Counts the changes, so that a label can tell whether what it shaped is still in the current language.
