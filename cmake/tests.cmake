@@ -80,6 +80,7 @@ set_tests_properties(play.second_launch PROPERTIES FIXTURES_REQUIRED first_run_h
 # The save against kills at random and at exact moments, damaged files, signals, a closed window, a full or read-only
 # disk, folders that cannot be entered and names too long; scripts/crash-safety alone does 200 random kills and 20 at each exact moment.
 add_test(NAME crash-safety COMMAND scripts/crash-safety --build ${PROJECT_BINARY_DIR} --rounds 5 --moment-rounds 2
+         --field-saves 12
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 # Alone, because a real window on a machine busy with the other tests can miss its cue.
 set_tests_properties(crash-safety PROPERTIES LABELS play TIMEOUT 600 RUN_SERIAL TRUE)

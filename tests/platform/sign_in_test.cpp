@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+#include <sys/fsuid.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/json.h"
+#include "engine/ui/label.h"
 #include "platform/cloud/cloud_save.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "support/menu_test.h"
@@ -234,6 +239,90 @@ TEST_F(SignIn, AFileNewerThanTheSlotIsKeptAndSentUnlessAnotherDeviceHasWrittenTh
     EXPECT_EQ(Save().GetCurrencyValue(Coins), 9);
     Run(1);
     EXPECT_EQ(CoinsIn(SlotFile()), 9);
+}
+
+// Dates cannot tell the newer copy once a clock has been set back; the record of the last sync can. Whichever copy
+// gives way is kept beside the save.
+TEST_F(SignIn, AClockSetBackCannotMakeTheOlderCopyWin) {
+    constexpr int64_t Day = 24 * 3600 * 10'000'000LL;
+    StartAtHub();
+    SaveWithCoins(5);
+    Play("quit");
+    // Killed between the file's write and the slot's, with the clock a day behind.
+    auto save = SaveFile::FromJson(Files::Read(SaveFile::PathFor("player")));
+    save->SetCurrency(Coins, 8);
+    Json json = SaveFile::Snapshot(*save);
+    json["_lastModifiedDate"] = json.At("_lastModifiedDate").AsInteger() - Day;
+    Files::Write(SaveFile::PathFor("player"), json.Dump(true));
+    MoveTo("first");
+    LaunchToHub();
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 8);
+    Run(1);
+    EXPECT_EQ(CoinsIn(SlotFile()), 8);
+    EXPECT_EQ(CoinsIn(Home() + "/player.cloud.replaced"), 5);
+    Play("quit");
+
+    // Another device, its clock two days behind, plays on from there.
+    MoveTo("second");
+    Application::ShiftClock(-2 * Day);
+    LaunchToHub();
+    SaveWithCoins(20);
+    Play("quit");
+    MoveTo("first");
+    LaunchToHub();
+    EXPECT_EQ(Save().GetCurrencyValue(Coins), 20);
+    EXPECT_EQ(CoinsIn(Home() + "/player.qgv.replaced"), 8);
+}
+
+// Root opens any file whatever its mode, so for a while the game's thread opens files as somebody who may not.
+class OpenedAsNobody {
+public:
+    OpenedAsNobody() { setfsuid(65534); }
+    ~OpenedAsNobody() { setfsuid(0); }
+};
+
+// A save that is there but may not be opened is no damaged one: the player is told, and nothing is written over it
+// until they choose to try again or to start without it.
+TEST_F(SignIn, ASaveThatCannotBeOpenedIsLeftAsItIsUntilThePlayerChooses) {
+    StartAtHub();
+    SaveWithCoins(7);
+    Play("quit");
+    const std::string path = SaveFile::PathFor("player");
+    const std::string bytes = Files::Read(path);
+    // Everything else that somebody may read.
+    Files::FinishWrites();
+    namespace fs = std::filesystem;
+    for (std::string folder = Home(); folder.size() > 1; folder = fs::path(folder).parent_path())
+        fs::permissions(folder, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(Home()))
+        fs::permissions(entry, fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const auto untouched = [&] {
+        Files::FinishWrites();
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none);
+        EXPECT_EQ(Files::Read(path), bytes);
+        EXPECT_FALSE(Files::IsTaken(path + ".damaged"));
+    };
+
+    for (const char* choice : {"Ok", "Cancel"}) {
+        MoveTo("first");
+        {
+            const OpenedAsNobody nobody;
+            Launch();
+            Play("until shown Dialog/Window/Cancel within 10\nwait 2");
+            EXPECT_EQ(Logged("cannot be opened"), 1);
+            EXPECT_THAT(FindObject("Dialog/Window/Message/Description")->GetComponent<Label>()->Text(),
+                        testing::HasSubstr(path));
+            GlobalStatsManager::SaveGame();
+            Play("wait 1");
+        }
+        untouched();
+        // Now that it may be read, the player tries again; or starts without it, and it is kept aside.
+        Play(std::string("tap Dialog/Window/") + choice + "\nuntil scene MainMenu within 20");
+        EXPECT_EQ(Save().GetCurrencyValue(Coins), 7) << choice;
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), bytes);
 }
 
 TEST_F(SignIn, AConflictDuringPlayReloadsOnlyForTheRemoteSaveAndNeverUploadsTheLoser) {

@@ -71,12 +71,19 @@ TEST_F(Refreshables, RenewOnceWhenDueHoweverLongTheGameWasClosed) {
     EXPECT_THAT(After(48), IsEmpty());
 }
 
-TEST_F(Refreshables, SettingTheClockBackAndForthEarnsNothing) {
-    EXPECT_THAT(After(24), SizeIs(2));
-    EXPECT_THAT(After(-72), IsEmpty());
-    EXPECT_THAT(After(24), IsEmpty());
-    EXPECT_THAT(After(48), IsEmpty());
+// A clock set wrong costs at most a day: what was stamped while it was ahead, even by a year, renews as soon as the
+// clock is right again, stamped anew with the true date, from which the days go on as before. A clock set back by
+// days renews at once too; one set back by an hour, as at the end of a summer hour, gives nothing.
+TEST_F(Refreshables, AClockSetWrongCostsAtMostADay) {
+    EXPECT_THAT(After(24 * 365), ElementsAre("store", "dailyQuests"));
+    EXPECT_THAT(After(-24 * 365), ElementsAre("store", "dailyQuests")) << "back on the true date";
+    EXPECT_THAT(After(0), IsEmpty());
     EXPECT_THAT(After(8.1), ElementsAre("store"));
+    EXPECT_THAT(After(24), ElementsAre("store", "dailyQuests"));
+    EXPECT_THAT(After(-72), ElementsAre("store", "dailyQuests"));
+    EXPECT_THAT(After(-1), IsEmpty());
+    EXPECT_THAT(After(12.8), IsEmpty());
+    EXPECT_THAT(After(0.2), ElementsAre("store", "dailyQuests"));
 }
 
 TEST_F(Refreshables, ANewTimerTicksAtOnceAndBeforeTheRefresh) {

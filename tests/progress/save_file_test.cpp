@@ -150,8 +150,6 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderAnotherName) {
                                               " \n",
                                               "null",
                                               "[1]",
-                                              R"({"_currencies":"many"})",
-                                              R"({"_baseDifficulty":1e30})",
                                               std::string(100000, '[')};
     ExpectError("cannot be read");
     for (const std::string& content : damaged) {
@@ -170,6 +168,23 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderAnotherName) {
     EXPECT_TRUE(Hub::LoadFromPrefs());
 }
 
+// A newer game may have written what this one does not know: it goes back as it came, in the save and the settings.
+TEST_F(SaveFileTest, FieldsOfANewerGameAreWrittenBackUnchanged) {
+    const std::string future = R"({"a":[1,2.5,"x"],"b":null})";
+    Json save = Json::Parse(Hub::SaveLocalGame());
+    save["_futureField"] = Json::Parse(future);
+    Files::Write(SavePath(), save.Dump(true));
+    Files::Write(Home() + "/settings.json", R"({"_futureField":)" + future + "}");
+    Restart();
+    ASSERT_TRUE(Hub::LoadFromPrefs());
+    Hub::ExecuteSaveInitializer();
+    StoredSettings::SetInt("HaveSave", 1);
+    Hub::SaveLocalGame();
+    Files::FinishWrites();
+    EXPECT_EQ(Json::Parse(Files::Read(SavePath())).At("_futureField").Dump(), future);
+    EXPECT_EQ(Json::Parse(Files::Read(Home() + "/settings.json")).At("_futureField").Dump(), future);
+}
+
 TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedOnceAndStopsNeitherPlayingNorQuitting) {
     int told = 0;
     Log::AddListener([&](LogLevel, const std::string& text) { told += text.find("could not be saved") != text.npos; });
@@ -179,7 +194,12 @@ TEST_F(SaveFileTest, AnUnwritableSaveIsLoggedOnceAndStopsNeitherPlayingNorQuitti
     ASSERT_TRUE(Hub::LoadFromPrefs()) << "or the launcher would make new games for ever";
     Hub::ExecuteSaveInitializer();
     EXPECT_EQ(Hub::SaveLocalGame(), "");
+    // The player is told, and where, once a start.
+    EXPECT_THAT(PopupText(), HasSubstr(SavePath()));
+    Press("PopupManager(Clone)/Dialog/Window/Ok");
+    Run(1);
     EXPECT_EQ(Hub::SaveLocalGame(), "");
+    EXPECT_EQ(PopupText(), "");
     EXPECT_FALSE(StoredSettings::HasKey("HaveSave"));
 
     Application::RequestQuit();

@@ -142,6 +142,71 @@ TEST_F(SaveRepair, ReportsEachDamageOnceAndMendsIt) {
     EXPECT_EQ(SaveFixer::Fix(nullptr), "Save is completely EMPTY\n");
 }
 
+// A number typed wrongly, of the wrong kind or out of range, is mended where it stands, with one line, and the rest
+// of the save is kept as it was.
+TEST_F(SaveRepair, OneBadFieldCostsThatFieldAlone) {
+    const std::pair<const char*, const char*> named[] = {
+        {"1.5", "_currencies[0] was wrong. It was 1.5, the correct is 1\n"},
+        {"2147483648", "_currencies[0] was wrong. It was 2147483648, the correct is 2147483647\n"},
+        {R"("240")", "_currencies[0] was wrong. It was \"240\", the correct is 0\n"},
+        {"1e308", "_currencies[0] was wrong. It was 1e+308, the correct is 2147483647\n"},
+    };
+    for (const auto& [value, report] : named) {
+        EXPECT_EQ(Repair({Set("_currencies/0", value)}), report);
+        EXPECT_EQ(Save().GetCurrencyValue(ECurrencyType::HardCurrency), sound.At("_currencies").Items()[1].AsInteger());
+    }
+    EXPECT_EQ(Repair({Set("_lastModifiedDate", "1e308")}),
+              "_lastModifiedDate was wrong. It was 1e+308, the correct is 9223372036854775807\n");
+    EXPECT_EQ(Save().LastModifiedDate(), DateTime::MaxValue());
+    EXPECT_EQ(Repair({Set("_baseDifficulty", "7"), Set("_musicVolume", "-2")}),
+              "_baseDifficulty was wrong. It was 7, the correct is 3\n_musicVolume was wrong. It was -2, the correct is 0\n");
+
+    // Sixteen fields of every kind, each with a value of the wrong kind, out of range, huge, and text that names no
+    // number.
+    const char* const fields[] = {"_currencies/3",
+                                  "_lastModifiedDate",
+                                  "_baseDifficulty",
+                                  "_patrolsDifficulty",
+                                  "_musicVolume",
+                                  "_verticalPadding",
+                                  "_selectedJoystickType",
+                                  "_hardMode",
+                                  "_horizontalPadding",
+                                  "_materials/0/_amount",
+                                  "_runtimeWeapons/0/_rank",
+                                  "_runtimeWeapons/0/_recipeCount",
+                                  "_runtimeQuorins/0/_rank",
+                                  "_characterSaveList/_characterSaves/1/Unlocked",
+                                  "_stagesUnlocked/0/StageUnlocks/1",
+                                  "_characterLoadouts/0/Weapons/0"};
+    const char* const values[] = {R"({"kind": "wrong"})", "-1e19", "1e308", R"("NaN")"};
+    int kept = 0;
+    for (const char* field : fields) {
+        for (const char* value : values) {
+            SCOPED_TRACE(std::string(field) + " = " + value);
+            const std::string report = Repair({Set(field, value)});
+            std::string place = field;
+            for (const std::string number : {"0", "1", "3"}) {
+                for (size_t at; (at = place.find("/" + number)) != place.npos;)
+                    place.replace(at, number.size() + 1, "[" + number + "]");
+            }
+            std::ranges::replace(place, '/', '.');
+            EXPECT_THAT(report, StartsWith(place + " was wrong. It was "));
+            // The record that holds the field may work out its other numbers again from it, and the main quests count
+            // the Quorins' ranks.
+            Json repaired = Json::Parse(SaveFile::ToJson(Save(), false));
+            Json expected = sound;
+            const std::string record(std::string_view(field).substr(0, std::string_view(field).rfind('/')));
+            At(expected, record.find('/') == record.npos ? field : record) =
+                At(repaired, record.find('/') == record.npos ? field : record);
+            expected["_mainQuestStats"] = repaired.At("_mainQuestStats");
+            kept += repaired == expected;
+            for (const auto& [key, value] : expected.AsObject()) EXPECT_EQ(repaired.At(key), value) << key;
+        }
+    }
+    EXPECT_EQ(kept, 64);
+}
+
 TEST_F(SaveRepair, GivesTheSharedLoadoutOfAnOldSaveToTheUnlockedCharacters) {
     EXPECT_EQ(Repair({Without("_characterLoadouts"), Set("_loadout", "[-1, 7, 1, 2]"),
                       Set("_characterSaveList/_characterSaves/2/Unlocked", "true")}),

@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/input/keyboard_layout.h"
 #include "engine/input/virtual_input.h"
 #include "engine/text/utf8.h"
 
@@ -26,6 +27,15 @@ const DriveCommand pressKey("key", [](Driver& driver, Arguments& arguments) {
     driver.Wait(std::max(seconds, Driver::FrameTime));
     VirtualInput::SetKey(key, false);
     driver.Step();
+});
+
+// keyboard qwerty | azerty: the layout whose letters the game names for the keys, in place of the system's. Keys are
+// still pressed by where they lie.
+const DriveCommand keyboard("keyboard", [](Driver&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (name == "qwerty") return KeyboardLayouts::StandIn(FixedKeyboardLayout::Qwerty());
+    if (name == "azerty") return KeyboardLayouts::StandIn(FixedKeyboardLayout::Azerty());
+    throw CommandFailed("there is no keyboard \"" + name + "\": qwerty or azerty");
 });
 
 }  // namespace

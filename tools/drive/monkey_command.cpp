@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <random>
-#include <unistd.h>
+#include <string>
+#include <string_view>
 
 #include "drive/driver.h"
 #include "drive/finger.h"
@@ -35,7 +37,9 @@ public:
         float nextReport = MemoryReportEvery;
         while (SecondsSince(start) < seconds) {
             if (SecondsSince(start) >= nextReport) {
-                fmt::print("monkey at {:.0f} s: resident {:.1f} MB\n", nextReport, ResidentMegabytes());
+                // Mapped files (code, fonts, sounds) and the heap apart, to tell a cache filling from growth.
+                fmt::print("monkey at {:.0f} s: resident {:.1f} MB (files {:.1f} MB), heap in use {:.1f} MB\n",
+                           nextReport, StatusMegabytes("VmRSS"), StatusMegabytes("RssFile"), HeapMegabytes());
                 std::fflush(stdout);
                 nextReport += MemoryReportEvery;
             }
@@ -60,11 +64,17 @@ private:
                 fmt::print("{} ({}): {}\n", chart->Owner().Path(), chart->IsActiveAndEnabled() ? "active" : "inactive", waiting);
         }
     }
-    static double ResidentMegabytes() {
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    // A line of /proc/self/status, such as VmRSS or RssFile, in MB.
+    static double StatusMegabytes(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field) && line[field.size()] == ':') return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+        return 0;
     }
+    // What the program holds of the heap; the rest of the resident memory is code, mapped files and freed heap that
+    // the allocator keeps for later.
+    static double HeapMegabytes() { return mallinfo2().uordblks / (1024.0 * 1024); }
     static float SecondsSince(int64_t frame) { return (Time::Frame() - frame) * Driver::FrameTime; }
     float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_dice); }
     Vec2 AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Vec2(Screen::Size()); }

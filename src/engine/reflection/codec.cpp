@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 template <int Size>
@@ -37,9 +39,11 @@ Json Codec<std::string>::Write(const std::string& value) { return value; }
 void Codec<Json>::Read(Json& value, const Json& json, Reader&) { value = json; }
 Json Codec<Json>::Write(const Json& value) { return value; }
 
-void Codec<float>::Read(float& value, const Json& json, Reader&) {
+void Codec<float>::Read(float& value, const Json& json, Reader& reader) {
     constexpr double Largest = std::numeric_limits<float>::max();
-    value = static_cast<float>(Clamp(json.AsNumber(), -Largest, Largest));
+    const double number = json.AsNumber();
+    value = static_cast<float>(Clamp(number, -Largest, Largest));
+    if (reader.IsSave() && std::abs(number) > Largest) reader.Repaired(json, value);
 }
 Json Codec<float>::Write(const float& value) { return value; }
 
@@ -106,6 +110,22 @@ int64_t detail::ReadInteger(const Json& json, int64_t min, uint64_t max) {
     if (value < min || (value > 0 && static_cast<uint64_t>(value) > max)) {
         throw JsonError(fmt::format("{} is not within {} to {}", value, min, max));
     }
+    return value;
+}
+
+int64_t detail::ReadIntegerInto(const Json& json, int64_t min, uint64_t max, Reader& reader) {
+    const auto top = static_cast<int64_t>(std::min<uint64_t>(max, INT64_MAX));
+    int64_t value = 0;
+    if (json.IsInteger()) {
+        value = std::clamp(json.AsInteger(), min, top);
+    } else {
+        // Near 2^63 a double is no longer an int64_t, so the ends are taken as they are.
+        const double number = std::trunc(json.AsNumber());
+        value = number <= static_cast<double>(min) ? min
+                : number >= static_cast<double>(top) ? top
+                                                     : static_cast<int64_t>(number);
+    }
+    if (!(Json(value) == json)) reader.Repaired(json, value);
     return value;
 }
 

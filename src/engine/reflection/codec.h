@@ -87,6 +87,8 @@ DECLARE_CODEC(Json);
 
 namespace detail {
 int64_t ReadInteger(const Json& json, int64_t min, uint64_t max);
+// In a save, a number is brought into the range, toward zero: 1.5 reads as 1, and 1e308 as the largest.
+int64_t ReadIntegerInto(const Json& json, int64_t min, uint64_t max, Reader& reader);
 int ReadEnum(const Json& json, const Reader& reader, const EnumTable& table);
 void ReadWired(WiredEventBase& event, const Json& json, Reader& reader,
                const std::vector<const std::type_info*>& types);
@@ -99,8 +101,11 @@ std::shared_ptr<void> CopySharedRecord(const Type& declared, const Type& actual,
 
 template <std::integral T>
 struct Codec<T> {
-    static void Read(T& value, const Json& json, Reader&) {
-        value = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    static void Read(T& value, const Json& json, Reader& reader) {
+        constexpr auto min = std::numeric_limits<T>::min();
+        constexpr auto max = std::numeric_limits<T>::max();
+        value = static_cast<T>(reader.IsSave() && json.IsNumber() ? detail::ReadIntegerInto(json, min, max, reader)
+                                                                  : detail::ReadInteger(json, min, max));
     }
     static Json Write(T value) { return static_cast<int64_t>(value); }
 };
@@ -165,7 +170,9 @@ struct ListCodec {
         if (items.size() != list.size()) throw JsonError("expected " + std::to_string(list.size()) + " items");
         for (size_t i = 0; i < items.size(); ++i) {
             if constexpr (std::is_same_v<Item, bool>) {
-                list[i] = items[i].AsBool();
+                bool flag = false;
+                reader.ReadInto(&flag, ValueTypeOf<bool>, items[i], std::to_string(i));
+                list[i] = flag;
             } else {
                 reader.ReadInto(&list[i], ValueTypeOf<Item>, items[i], std::to_string(i));
             }

@@ -23,6 +23,8 @@
 #define FIELD_AS(key, member) type.Field(key, &DESCRIBED_CLASS::member)
 #define METHOD(member) type.Method(#member, &DESCRIBED_CLASS::member)
 #define PRIORITY(value) type.Priority(value)
+// A Json member that keeps the keys of a save which this build does not know, written back after the others.
+#define UNKNOWN_FIELDS(member) type.UnknownFields(&DESCRIBED_CLASS::member)
 
 // Fills in the Type of T. A record may have public `OnAfterRead()` and `OnBeforeWrite()`, which are then called.
 template <class T>
@@ -75,6 +77,10 @@ public:
     }
 
     void Priority(int priority) { _type.priority = priority; }
+    template <class Holder>
+    void UnknownFields(Json Holder::*member) {
+        _type.unknownFields = BaseOffset<Holder>() + std::bit_cast<ptrdiff_t>(member);
+    }
     void LoadWith(std::unique_ptr<Asset> (*load)(std::string_view path)) { _type.loadAsset = load; }
 
 private:
@@ -118,9 +124,11 @@ Json ToJson(const T& record) {
     return WriteValue(record);
 }
 
-// Reads JSON over a record by the save's rules. A value of the wrong type throws a JsonError that names its field.
+// Reads JSON over a record by the save's rules, and gives what it repaired, one line each. JSON that is not the
+// record's kind at all throws a JsonError.
 template <class T>
-void FromJson(T& record, const Json& json) {
+std::vector<std::string> FromJson(T& record, const Json& json) {
     Reader reader(Reader::Rules::Save);
     Codec<T>::Read(record, json, reader);
+    return reader.Repairs();
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/asset_store.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -10,10 +12,18 @@
 #include "engine/scene/component.h"
 
 namespace {
-// A fault of a save whose place is already in its text.
+// A fault whose place is already in its text.
 struct PlacedError : JsonError {
     using JsonError::JsonError;
 };
+
+// A value as a repair line shows it: whole when it is short.
+std::string Shown(const Json& json) {
+    constexpr size_t Longest = 40;
+    std::string text = json.Dump();
+    if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+    return text;
+}
 
 const Type& TypeNamed(std::string_view name) {
     if (const Type* type = Type::Find(name)) return *type;
@@ -40,10 +50,24 @@ void Reader::ReadInto(void* value, const ValueType& type, const Json& json, std:
     } catch (const PlacedError&) {
         throw;
     } catch (const std::exception& error) {
-        // In a save, a null makes absent what can be absent, and leaves anything else as it was.
-        if (!IsSave() || !json.IsNull()) Report(json, error.what());
+        // In a save, a null makes absent what can be absent, and leaves anything else as it was, as does a value of
+        // the wrong kind.
+        if (!IsSave()) {
+            Report(json, error.what());
+        } else if (!json.IsNull()) {
+            Repaired(json, type.write(value));
+        }
     }
     Leave();
+}
+
+void Reader::Repaired(const Json& json, const Json& correct) {
+    std::string place;
+    for (const std::string& step : _steps) {
+        const bool isIndex = !step.empty() && std::ranges::all_of(step, [](char c) { return c >= '0' && c <= '9'; });
+        place += isIndex ? "[" + step + "]" : (place.empty() ? "" : ".") + step;
+    }
+    _repairs.push_back(fmt::format("{} was wrong. It was {}, the correct is {}", place, Shown(json), Shown(correct)));
 }
 
 void Reader::Report(const Json& json, const std::string& problem) const {

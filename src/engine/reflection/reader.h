@@ -16,7 +16,9 @@ public:
     enum class Rules {
         // Enumerations by name. An unknown or bad field is logged with its file, and the other fields are still read.
         Content,
-        // Enumerations by number. Unknown keys and nulls are passed over; a bad field throws a JsonError.
+        // Enumerations by number. Nulls are passed over, and unknown keys kept by a record that keeps them. A field of
+        // the wrong kind keeps the value it had, a number out of its range is brought into it, and each is told by a
+        // line in Repairs(): one bad field costs that field alone.
         Save,
     };
     // What a reference may point to.
@@ -39,6 +41,10 @@ public:
     void ReadInto(void* value, const ValueType& type, const Json& json, std::string step);
     // Reports a fault of the value being read, by the rules in force.
     void Report(const Json& json, const std::string& problem) const;
+    // In a save: the value being read was not fit, and `correct` is what it now holds.
+    void Repaired(const Json& json, const Json& correct);
+    // What was repaired, one line each, as "_currencies[0] was wrong. It was "240", the correct is 0".
+    const std::vector<std::string>& Repairs() const { return _repairs; }
     void Enter(std::string step) { _steps.push_back(std::move(step)); }
     void Leave() { _steps.pop_back(); }
 
@@ -55,6 +61,7 @@ private:
     Rules _rules;
     std::string _file;
     std::vector<std::string> _steps;
+    std::vector<std::string> _repairs;
     SceneObject* _origin = nullptr;
     const FileRoots* _roots = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/core/json.h"
 #include "engine/reflection/reader.h"
 
 namespace {
@@ -64,12 +65,20 @@ const MethodInfo* Type::FindMethod(std::string_view methodName) const {
 
 bool Type::Is(const Type& other) const { return this == &other || (base && base->Is(other)); }
 
+Json* Type::UnknownFieldsIn(void* instance) const {
+    return unknownFields < 0 ? nullptr : reinterpret_cast<Json*>(static_cast<char*>(instance) + unknownFields);
+}
+
 void Type::Read(void* instance, const Json& json, Reader& reader,
                 std::initializer_list<std::string_view> reserved) const {
+    Json* unknown = reader.IsSave() ? UnknownFieldsIn(instance) : nullptr;
+    if (unknown) *unknown = Json::EmptyObject();
     for (const auto& [key, value] : json.AsObject()) {
         if (std::ranges::count(reserved, key)) continue;
         if (const FieldInfo* field = FindField(key)) {
             reader.ReadInto(field->In(instance), *field->type, value, key);
+        } else if (unknown) {
+            (*unknown)[key] = value;
         } else if (!reader.IsSave()) {
             reader.Report(value, name + " has no field \"" + key + "\"");
         }
@@ -83,11 +92,17 @@ Json Type::Write(const void* instance) const {
     members.reserve(fields.size());
     for (const auto& field : fields)
         members.push_back({std::string(field.name), field.type->write(field.In(instance))});
+    if (const Json* unknown = UnknownFieldsIn(const_cast<void*>(instance)); unknown && unknown->IsObject()) {
+        for (const auto& member : unknown->AsObject()) {
+            if (!FindField(member.key)) members.push_back(member);
+        }
+    }
     return members;
 }
 
 void Type::Copy(void* to, const void* from, const CopyMap& copies) const {
     if (beforeWrite) beforeWrite(const_cast<void*>(from));
     for (const auto& field : fields) field.type->copy(field.In(to), field.In(from), copies);
+    if (Json* unknown = UnknownFieldsIn(to)) *unknown = *UnknownFieldsIn(const_cast<void*>(from));
     if (afterRead) afterRead(to);
 }

@@ -56,6 +56,8 @@ public:
     std::vector<MethodInfo> methods;
     // Within a phase, lower runs earlier.
     int priority = 0;
+    // Where a record keeps what a save holds beyond its fields (a Json object); -1 when it drops that.
+    ptrdiff_t unknownFields = -1;
 
     // One of the two is set, unless the type is abstract.
     Object* (*newObject)() = nullptr;
@@ -74,6 +76,8 @@ public:
               std::initializer_list<std::string_view> reserved = {}) const;
     Json Write(const void* instance) const;
     void Copy(void* to, const void* from, const CopyMap& copies) const;
+    // Null unless the record keeps unknown fields.
+    Json* UnknownFieldsIn(void* instance) const;
 
     // Among the registered types; null when there is none.
     static const Type* Find(std::string_view name);

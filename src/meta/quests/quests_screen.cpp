@@ -292,8 +292,7 @@ void QuestsScreen::UpdateScreen(const Refreshable& refreshable) {
     CreateQuests();
     RefreshLocalization();
     // The next tick is seconds away: the countdown starts over now.
-    const DateTime last = Save().Refreshables().GetLastSavedTimeOf(refreshable.Id);
-    UpdateTick(refreshable, RefreshablesService::NextRefreshPoint(last, refreshable) - DateTime::Now());
+    UpdateTick(refreshable, RefreshablesService::NextRefreshOf(refreshable) - DateTime::Now());
     ShowAllQuestsCompletedFeedback(_timerText);
 }
 

@@ -6,7 +6,9 @@
 #include "engine/system/files.h"
 #include "engine/reflection/describe.h"
 #include "platform/sign_in/kvx_handler.h"
+#include "progress/hub/global_stats_manager.h"
 #include "progress/save/save_file.h"
+#include "progress/save/save_sync.h"
 
 namespace {
 constexpr float RetryDelayPerAttempt = 2;
@@ -21,10 +23,13 @@ void ReportConflict(const SlotResult& result, const CloudSave::ConflictCallback&
     onConflict(CloudSave::GetPlayerSave(sides.local), CloudSave::GetPlayerSave(sides.remote));
 }
 
-// What throws counts as a failed write, or the queue behind it would never move again.
-Pending<SlotResult> SendSave(const std::string& slotId, const PlayerSave& save) {
+// What throws counts as a failed write, or the queue behind it would never move again. `revision` is that of what
+// was sent.
+Pending<SlotResult> SendSave(const std::string& slotId, const PlayerSave& save, std::string& revision) {
     try {
-        return CloudSlots::Write(slotId, SaveFile::ToJson(save, false));
+        std::string content = SaveFile::ToJson(save, false);
+        revision = SaveSync::RevisionOf(content);
+        return CloudSlots::Write(slotId, std::move(content));
     } catch (const std::exception& error) {
         Log::Warning("[CloudSave] The save could not be sent: {}", error.what());
         const Pending<SlotResult> failure;
@@ -114,10 +119,12 @@ Routine CloudSave::Write(std::shared_ptr<PlayerSave> save, ConflictCallback onCo
     while (save) {
         std::string slotId;
         co_await GetSlotId(slotId);
-        result = co_await SendSave(slotId, *save);
+        std::string revision;
+        result = co_await SendSave(slotId, *save, revision);
         Log::Info("[CloudSave] SaveSlot operation result for slot id '{}' ('{}'). Result: {}", slotId,
                   KvxHandler::CurrentProfileName(), EnumName(result.status));
         if (result.status == SlotStatus::SlotConflict) break;
+        if (result.status == SlotStatus::Ok) GlobalStatsManager::RecordCloudSync(revision);
 
         if (result.status == SlotStatus::Ok || _cachedPlayerSave) {
             _numberOfAttempts = 0;

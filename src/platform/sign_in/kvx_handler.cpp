@@ -1,18 +1,22 @@
 #include "platform/sign_in/kvx_handler.h"
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/reflection/describe.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/files.h"
+#include "engine/text/format.h"
 #include "platform/cloud/cloud_save.h"
 #include "platform/cloud/save_confirmation_pop_up.h"
 #include "platform/cloud/save_conflict_container.h"
 #include "platform/sign_in/kvx_event_relay.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
+#include "progress/save/save_file.h"
+#include "progress/save/save_sync.h"
 #include "progress/services/blocker_service.h"
+#include "progress/services/popup_manager.h"
 #include "run/loading/global_loading_manager.h"
 #include "run/loading/scene_names.h"
 #include "shell/options/options_screen_manager.h"
@@ -125,23 +129,31 @@ void KvxHandler::LoadSave() {
 void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave>& remote) {
     // Read even when the cloud's save is taken: a damaged file is then set aside before anything writes over it.
     const auto local = GlobalStatsManager::ReadLocalSave();
+    if (GlobalStatsManager::IsSaveUnopenable()) return ShowUnopenableSave();
     const auto chosen = std::exchange(_chosenSide, std::nullopt);
     const bool hasRemote = status == SlotStatus::Ok && remote;
-    // A kill between the file's write and the slot's leaves the slot behind the file. Only the player may choose the
-    // older side: the newer file is kept and sent, but when the slot comes from another device, both have moved.
-    const bool isLocalNewer = hasRemote && local && local->LastModifiedDate() > remote->LastModifiedDate();
-    if (isLocalNewer && !chosen && remote->LastUsedDevice() != Application::Settings().deviceName)
-        return ShowCloudSaveConflict(local, remote);
+    // A kill between the file's write and the slot's leaves the slot behind the file, whatever their dates say. The
+    // record of the last sync tells which of the two has moved since; when both have, the player chooses.
+    const bool differ = hasRemote && local && local->Revision() != remote->Revision();
+    std::optional<SaveSync::Newer> newer;
+    if (differ) {
+        newer = chosen ? (chosen == ConflictResolution::KeepLocal ? SaveSync::Newer::Local : SaveSync::Newer::Cloud)
+                       : SaveSync::Compare(_currentProfile, *local, *remote);
+        if (!newer) return ShowCloudSaveConflict(local, remote);
+        SaveSync::KeepReplaced(_currentProfile, newer == SaveSync::Newer::Local ? *remote : *local, *newer);
+    }
 
     GlobalStatsManager::ResetProfile();
     BlockerService::Instance()->ClearAll();
     _isReplacingSave = false;
 
-    const bool takesLocal = local && (!hasRemote || chosen == ConflictResolution::KeepLocal || (isLocalNewer && !chosen));
+    const bool takesLocal = local && (!hasRemote || newer != SaveSync::Newer::Cloud);
     bool isNewGame = false;
     if (takesLocal) {
         GlobalStatsManager::LoadFromExternal(local);
     } else if (hasRemote) {
+        // The file holds nothing that this save lacks, until it is written again.
+        SaveSync::Write(_currentProfile, {local ? local->Revision() : "", remote->Revision()});
         GlobalStatsManager::LoadFromExternal(remote);
     } else {
         GlobalStatsManager::GenerateNewSaveData();
@@ -149,12 +161,42 @@ void KvxHandler::ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave
     }
     GlobalStatsManager::ExecuteSaveInitializer();
     _isSaveLoaded = true;
-    if (takesLocal && hasRemote) {
+    if (takesLocal && differ) {
         Log::Info("[KvxHandler] The save of this device is kept, and replaces the cloud's");
         _cloudSave->SaveSlot(GlobalStatsManager::LoadedSave(), Bind(this, &KvxHandler::ShowCloudSaveConflict));
     }
     // A new game loads the launcher again and so comes back here. Going on now would open the options twice.
     if (!isNewGame) SetupNextScene();
+}
+
+// The save is there, but the game may not read it: nothing is written over it until the player says what to do.
+void KvxHandler::ShowUnopenableSave() {
+    _loadingImage->SetActive(false);
+    // No save tells the language yet.
+    if (!GlobalStatsManager::LoadedSave()) RosettaStone::LoadCulture(CultureFor(_sdkState.currentProfile->locale));
+    const std::string path = SaveFile::PathFor(_currentProfile);
+    PopupManager::Instance()->ShowComplex({.titleKey = "save_unreadable_title",
+                                           .description = Format(RosettaStone::GetText("save_unreadable_text"), path),
+                                           .okKey = "save_unreadable_retry",
+                                           .cancelKey = "save_unreadable_new",
+                                           .isSingleButton = false,
+                                           .onOk = Bind(this, &KvxHandler::TryUnopenableSaveAgain),
+                                           .onCancel = Bind(this, &KvxHandler::StartWithoutUnopenableSave)});
+}
+
+void KvxHandler::TryUnopenableSaveAgain() {
+    GlobalStatsManager::LetSaveBeRead();
+    LoadSave();
+}
+
+void KvxHandler::StartWithoutUnopenableSave() {
+    try {
+        GlobalStatsManager::PutUnopenableSaveAside();
+    } catch (const FileError& error) {
+        Log::Warning("[KvxHandler] The save that cannot be opened cannot be put aside either: {}", error.what());
+        return ShowUnopenableSave();
+    }
+    LoadSave();
 }
 
 void KvxHandler::SetupNextScene() {
@@ -208,6 +250,7 @@ Routine KvxHandler::LoadMainGameScene() {
 void KvxHandler::ShowCloudSaveConflict(const std::shared_ptr<PlayerSave>& local,
                                        const std::shared_ptr<PlayerSave>& remote) {
     if (!local || !remote) return OnSaveSelected(remote ? SaveType::Remote : SaveType::Local);
+    _conflictRemote = remote;
     try {
         _saveConflictScreen->SetActive(true);
         _localSaveContainer->Setup(local, SaveType::Local);
@@ -225,7 +268,13 @@ void KvxHandler::ConfirmationPopUpActivate(const std::shared_ptr<PlayerSave>& sa
 
 void KvxHandler::OnSaveSelected(SaveType side) { side == SaveType::Remote ? SelectRemoteSave() : SelectLocalSave(); }
 
-void KvxHandler::SelectLocalSave() { SelectCloudSaveConflictResolution(ConflictResolution::KeepLocal, !_isSaveLoaded); }
+void KvxHandler::SelectLocalSave() {
+    // During play the save in memory stays, and the slot is written over: what it held is kept first. At sign-in the
+    // load that follows keeps it.
+    if (const auto remote = std::exchange(_conflictRemote, nullptr); remote && _isSaveLoaded)
+        SaveSync::KeepReplaced(_currentProfile, *remote, SaveSync::Newer::Local);
+    SelectCloudSaveConflictResolution(ConflictResolution::KeepLocal, !_isSaveLoaded);
+}
 
 void KvxHandler::SelectRemoteSave() {
     _cloudSave->DropPending();

@@ -54,6 +54,9 @@ private:
     void OnUserStateChange(const PublisherState& state);
     void LoadSave();
     void ResolveLoad(SlotStatus status, const std::shared_ptr<PlayerSave>& remote);
+    void ShowUnopenableSave();
+    void TryUnopenableSaveAgain();
+    void StartWithoutUnopenableSave();
     void SetupNextScene();
     void UpdateCurrentCulture();
     Routine ShowAccessibilityMenu();
@@ -79,5 +82,7 @@ private:
     bool _isReplacingSave = false;
     // The side the player chose in a conflict that reloads: the next load takes it, however old.
     std::optional<ConflictResolution> _chosenSide;
+    // The cloud's side of the conflict on screen.
+    std::shared_ptr<PlayerSave> _conflictRemote;
     RoutineHandle _leaving;
 };

@@ -14,6 +14,7 @@
 #include "engine/system/date_time.h"
 #include "engine/system/files.h"
 #include "engine/system/stored_settings.h"
+#include "engine/text/format.h"
 #include "meta/patrols/patrol_data.h"
 #include "meta/patrols/patrol_instance_list.h"
 #include "meta/quests/main_quest_data.h"
@@ -32,6 +33,7 @@
 #include "progress/save/player_save.h"
 #include "progress/save/save_file.h"
 #include "progress/save/save_fixer.h"
+#include "progress/save/save_sync.h"
 #include "progress/services/popup_manager.h"
 #include "progress/services/save_on_quit.h"
 #include "progress/services/services.h"
@@ -41,6 +43,7 @@
 #include "run/loading/global_configuration.h"
 #include "run/loading/loading_manager.h"
 #include "shell/fonts/font_asset_collection.h"
+#include "utils/localization/rosetta_stone.h"
 #include "utils/persistence/file_adapter.h"
 
 // Start-up, saving and loading, and the choice of the next run.
@@ -95,13 +98,36 @@ std::shared_ptr<PlayerSave> GlobalStatsManager::ReadLocalSave() {
     Files::FinishWrites();
     const auto unwritten = hub.unwrittenSaves.find(path);
     try {
-        return unwritten == hub.unwrittenSaves.end() ? SaveFile::Read(path) : SaveFile::FromJson(unwritten->second);
+        if (unwritten != hub.unwrittenSaves.end()) return SaveFile::FromJson(unwritten->second);
+        auto save = SaveFile::Read(path);
+        hub.fileRevisions[path] = save ? save->Revision() : "";
+        return save;
     } catch (const std::exception& error) {
+        // A file that the system will not open for us is not damaged: the player decides what becomes of it.
+        if (dynamic_cast<const FileError*>(&error) && !dynamic_cast<const UnfitFileError*>(&error)) {
+            Log::Warning("The save {} cannot be opened, and is left as it is: {}", path, error.what());
+            hub.unopenableSaves.insert(path);
+            return nullptr;
+        }
         Log::Error("The save {} cannot be read: {}", path, error.what());
         hub.unreadableSaves.insert(path);
         Guarded({}, [&] { hub.SetAsideIfUnreadable(path); });
         return nullptr;
     }
+}
+
+bool GlobalStatsManager::IsSaveUnopenable() {
+    return Hub().unopenableSaves.contains(SaveFile::PathFor(SaveFile::CurrentProfileName()));
+}
+
+void GlobalStatsManager::LetSaveBeRead() {
+    Hub().unopenableSaves.erase(SaveFile::PathFor(SaveFile::CurrentProfileName()));
+}
+
+void GlobalStatsManager::PutUnopenableSaveAside() {
+    const std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    if (Files::IsTaken(path)) Log::Warning("The save that cannot be opened is kept as {}", Files::SetAside(path));
+    Hub().unopenableSaves.erase(path);
 }
 
 void GlobalStatsManager::State::SetAsideIfUnreadable(const std::string& path) {
@@ -159,8 +185,12 @@ std::optional<std::pair<std::string, std::shared_ptr<const std::string>>> Global
     Log::Info("[GlobalStatsManager] SaveLocalGame called");
     if (!playerSave || KvxHandler::IsReplacingSave()) return std::nullopt;
 
-    playerSave->UpdateLastUse();
     std::string path = SaveFile::PathFor(SaveFile::CurrentProfileName());
+    if (unopenableSaves.contains(path)) {
+        Log::Warning("The game is not saved over {}, which it cannot open", path);
+        return std::nullopt;
+    }
+    playerSave->UpdateLastUse();
     // Its values are taken here, so that it is the save as it is now; the text and the disk are left to the writing
     // thread.
     auto text = WriteSave(path, SaveFile::Snapshot(*playerSave));
@@ -175,33 +205,46 @@ std::shared_ptr<const std::string> GlobalStatsManager::State::WriteSave(const st
         SetAsideIfUnreadable(path);
     } catch (const std::exception& error) {
         *text = save.Dump(true);
-        OnSaveWritten(path, *text, error.what());
+        OnSaveWritten(path, *text, "", error.what());
         return text;
     }
+    auto revision = std::make_shared<std::string>();
     Files::WorkLater(
         {path},
-        [path, save = std::move(save), text] {
+        [path, save = std::move(save), text, revision] {
             *text = save.Dump(true);
+            *revision = SaveSync::RevisionOf(save.Dump(false));
             // A folder where the save should be is in the way like any damaged file.
             if (Files::IsFolder(path)) Files::SetAside(path);
             FileAdapter::SaveHasUTF8(path, *text);
         },
-        [path, text](const std::optional<std::string>& error) {
-            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, *text, error);
+        [path, text, revision](const std::optional<std::string>& error) {
+            if (State* hub = StaticIfMade<State>()) hub->OnSaveWritten(path, *text, *revision, error);
         });
     return text;
 }
 
+void GlobalStatsManager::RecordCloudSync(const std::string& cloudRevision) {
+    const std::string profile = SaveFile::CurrentProfileName();
+    SaveSync::Write(profile, {Hub().fileRevisions[SaveFile::PathFor(profile)], cloudRevision});
+}
+
 void GlobalStatsManager::State::OnSaveWritten(const std::string& path, const std::string& text,
-                                              const std::optional<std::string>& error) {
+                                              const std::string& revision, const std::optional<std::string>& error) {
     if (error) {
         // Said once: the game plays on, and the cloud still gets every save.
         if (std::exchange(toldFailures[path], *error) != *error) Log::Error("The game could not be saved: {}", *error);
         unwrittenSaves[path] = text;
+        // The player is told once a start: what is won from now on may not outlive the game.
+        if (!std::exchange(hasToldUnsaved, true)) {
+            PopupManager::Instance()->ShowComplex(
+                {.titleKey = "save_failing_title", .description = Format(RosettaStone::GetText("save_failing_text"), path)});
+        }
         return;
     }
     toldFailures.erase(path);
     unwrittenSaves.erase(path);
+    fileRevisions[path] = revision;
     StoredSettings::SetInt(ZephonStoredSettingsKeys::HaveSaveKey, 1);
     StoredSettings::Save();
 }

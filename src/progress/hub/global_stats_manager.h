@@ -62,6 +62,13 @@ public:
     // The profile's file as LoadFromPrefs reads it, without installing it: null when there is none, or it cannot be
     // read, and then it is set aside.
     static std::shared_ptr<PlayerSave> ReadLocalSave();
+    // Whether the profile's save is there but could not be opened at the last reading, as when the game may not read
+    // it. Such a file is not damaged: nothing writes over it until LetSaveBeRead or PutUnopenableSaveAside.
+    static bool IsSaveUnopenable();
+    // The next reading tries the file again.
+    static void LetSaveBeRead();
+    // Renames it out of the way, so that the profile begins anew. Throws a FileError when it cannot.
+    static void PutUnopenableSaveAside();
     static void LoadFromExternal(std::shared_ptr<PlayerSave> external);
     // Replaces the profile's save with a new game and returns to the launcher.
     static void GenerateNewSaveData();
@@ -76,6 +83,8 @@ public:
     static void SaveGame();
     // The same, waiting for the file, and giving the JSON text; empty when nothing was written.
     static std::string SaveLocalGame();
+    // The cloud now holds the save of this revision: the record of the sync says that the file holds nothing more.
+    static void RecordCloudSync(const std::string& cloudRevision);
 
     static bool HaveDeclinedBundle();
     static void SetHaveDeclinedBundle(bool declined);

@@ -36,7 +36,8 @@ struct GlobalStatsManager::State {
     // Asks the save to be made into text and written; OnSaveWritten hears how it went, on the game's thread.
     std::shared_ptr<const std::string> WriteSave(const std::string& path, Json save);
     // Logs a failure, and keeps the text to be read in place of the file.
-    void OnSaveWritten(const std::string& path, const std::string& text, const std::optional<std::string>& error);
+    void OnSaveWritten(const std::string& path, const std::string& text, const std::string& revision,
+                       const std::optional<std::string>& error);
     // Throws when the file has to be renamed and cannot be.
     void SetAsideIfUnreadable(const std::string& path);
 
@@ -64,4 +65,11 @@ struct GlobalStatsManager::State {
     std::unordered_set<std::string> unreadableSaves;
     // The last failure told of each save that cannot be written: the same is not told at every save.
     std::unordered_map<std::string, std::string> toldFailures;
+    // Saves that are there but could not be opened, for want of permission: not damaged, and not to be written over
+    // until the player has chosen what to do.
+    std::unordered_set<std::string> unopenableSaves;
+    // Whether the player has been told, this start, that progress cannot be saved.
+    bool hasToldUnsaved = false;
+    // The revision of what each save's file holds, as far as this start has read or written it.
+    std::unordered_map<std::string, std::string> fileRevisions;
 };

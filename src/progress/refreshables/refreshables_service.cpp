@@ -70,10 +70,16 @@ void RefreshablesService::RegisterToTick(ConditionalEventsCollection& validator,
     CheckAll();
 }
 
+DateTime RefreshablesService::NextRefreshOf(const Refreshable& refreshable) {
+    const DateTime now = DateTime::Now();
+    const DateTime last = GlobalStatsManager::GetPlayerSave().Refreshables().GetLastSavedTimeOf(refreshable.Id);
+    if (last > now.AddHours(1)) return now - TimeSpan(1);
+    return NextRefreshPoint(last, refreshable);
+}
+
 void RefreshablesService::CheckAll() {
     for (const Refreshable& refreshable : RefreshablesConfiguration::Instance()->Refreshables) {
-        const DateTime last = GlobalStatsManager::GetPlayerSave().Refreshables().GetLastSavedTimeOf(refreshable.Id);
-        const TimeSpan left = NextRefreshPoint(last, refreshable) - DateTime::Now();
+        const TimeSpan left = NextRefreshOf(refreshable) - DateTime::Now();
         _onTick.Trigger(refreshable, left);
         if (left < TimeSpan()) Refresh(refreshable);
     }

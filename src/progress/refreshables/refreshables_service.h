@@ -21,6 +21,10 @@ public:
 
     // The first refresh point after `last`.
     static DateTime NextRefreshPoint(DateTime last, const Refreshable& refreshable);
+    // When the refreshable renews next, by the save's date of its last renewal. A date more than an hour ahead was
+    // stamped by a clock set wrong: the refresh is due at once, and stamps it anew with today's, so that a wrong clock
+    // costs at most a day. Within the hour, as when a summer hour ends, the timetable goes on from that date.
+    static DateTime NextRefreshOf(const Refreshable& refreshable);
 
     // A listener lasts until its validator is voided. Registering checks everything at once, so a new timer gets its
     // first tick, and an overdue refresh happens, before the call returns.

@@ -80,6 +80,7 @@ REGISTER_TYPE(PlayerSave) {
     FIELD(_verticalPadding);
     FIELD(_lastModifiedDate);
     FIELD(_lastUsedDevice);
+    UNKNOWN_FIELDS(_unknownFields);
 }
 
 void PlayerSave::NewGame() {

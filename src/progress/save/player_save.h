@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "engine/system/date_time.h"
 #include "progress/economy/economy_types.h"
@@ -45,6 +46,11 @@ public:
     void NewGame();
     // Binds the records of a save that was just read to the game's data.
     void OnLoad();
+    // What the reading repaired: fields of the wrong kind or out of range. The next Fix reports them first.
+    void KeepReadRepairs(std::vector<std::string> lines) { _readRepairs = std::move(lines); }
+    // Of the text that it was read from (SaveSync::RevisionOf); empty for a save made in memory.
+    const std::string& Revision() const { return _revision; }
+    void SetRevision(std::string revision) { _revision = std::move(revision); }
     // Adds what is missing, removes what the game no longer has, and says so in the report, if given one.
     void Fix(SaveReport* report);
     // Stamps the save with the time and the device.
@@ -153,7 +159,7 @@ private:
     void FixLoadouts(SaveReport* report);
     void AdoptSharedLoadout();
     void FixAmounts(SaveReport* report);
-    void FixRanges();
+    void FixRanges(SaveReport* report);
 
     std::string _saveName;
     List<std::shared_ptr<RuntimeWeapon>> _runtimeWeapons{std::in_place};
@@ -184,4 +190,8 @@ private:
     int _verticalPadding = 0;
     int64_t _lastModifiedDate = 0;  // Local time, in ticks.
     std::string _lastUsedDevice;
+    // What a newer game wrote, kept for it.
+    Json _unknownFields = Json::EmptyObject();
+    std::vector<std::string> _readRepairs;
+    std::string _revision;
 };

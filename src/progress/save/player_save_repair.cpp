@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -63,6 +64,7 @@ void FixSlots(std::optional<std::vector<int>>& slots, size_t character, SaveRepo
 }  // namespace
 
 void PlayerSave::Fix(SaveReport* report) {
+    for (const std::string& line : std::exchange(_readRepairs, {})) Say(report, line);
     FixSmallParts(report);
     FixStages(report);
     FixMaterials(report);
@@ -73,7 +75,7 @@ void PlayerSave::Fix(SaveReport* report) {
     Ensure(_dailyQuestStats, "_dailyQuestStats", nullptr).Fix();
     Ensure(_mainQuestStats, "_mainQuestStats", report).Fix(report);
     FixAmounts(report);
-    FixRanges();
+    FixRanges(report);
 }
 
 void PlayerSave::FixSmallParts(SaveReport* report) {
@@ -229,9 +231,15 @@ void PlayerSave::FixAmounts(SaveReport* report) {
 }
 
 // Numbers that the game uses as indexes, or could not write back.
-void PlayerSave::FixRanges() {
-    _baseDifficulty = std::clamp(_baseDifficulty, 0, DIFFICULTY_COUNT - 1);
-    _patrolsDifficulty = std::clamp(_patrolsDifficulty, 0, 1);
-    _musicVolume = Clamp01(_musicVolume);
-    _sfxVolume = Clamp01(_sfxVolume);
+void PlayerSave::FixRanges(SaveReport* report) {
+    const auto fit = [report](auto& value, auto min, auto max, std::string_view name) {
+        const auto correct = std::clamp<std::remove_reference_t<decltype(value)>>(value, min, max);
+        if (correct == value) return;
+        Say(report, fmt::format("{} was wrong. It was {}, the correct is {}", name, value, correct));
+        value = correct;
+    };
+    fit(_baseDifficulty, 0, DIFFICULTY_COUNT - 1, "_baseDifficulty");
+    fit(_patrolsDifficulty, 0, 1, "_patrolsDifficulty");
+    fit(_musicVolume, 0.0f, 1.0f, "_musicVolume");
+    fit(_sfxVolume, 0.0f, 1.0f, "_sfxVolume");
 }

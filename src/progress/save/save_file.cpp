@@ -10,6 +10,7 @@
 #include "engine/text/utf8.h"
 #include "platform/sign_in/kvx_handler.h"
 #include "progress/save/player_save.h"
+#include "progress/save/save_sync.h"
 
 namespace {
 bool HoldsASave(const Json& object) {
@@ -26,7 +27,8 @@ std::shared_ptr<PlayerSave> Parse(std::string_view text, bool mustHoldASave) {
     if (!json.IsObject()) throw JsonError("a save must be an object");
     if (mustHoldASave && !HoldsASave(json)) throw JsonError("the object holds no field of a save");
     auto save = std::make_shared<PlayerSave>();
-    ::FromJson(*save, json);
+    save->KeepReadRepairs(::FromJson(*save, json));
+    save->SetRevision(SaveSync::RevisionOf(json.Dump(false)));
     return save;
 }
 }  // namespace

@@ -52,9 +52,50 @@ TEST_F(CoreTest, ARecordIsWrittenInOrderAndExactly) {
     EXPECT_TRUE(read.flags && read.pocket);
     EXPECT_EQ(read.ticks, diary.ticks);
     EXPECT_EQ(EnumName(read.mood), "cross");
-    EXPECT_THAT([&] { FromJson(read, Json::Parse(R"({"pocket": {"coins": "many"}})")); },
-                testing::ThrowsMessage<JsonError>(testing::StartsWith("pocket.coins: expected a number")));
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+}
+
+// One bad value costs that value alone: a wrong kind keeps what was there, a number out of range is brought into it.
+TEST_F(CoreTest, ASaveRecordRepairsEachBadValueAndSaysSo) {
+    Diary read;
+    const auto repairs = FromJson(read, Json::Parse(R"({"ticks": 1.5, "volume": -1e300, "mood": "calm",
+                                                       "flags": [true, 2, false], "pocket": {"coins": "many"}})"));
+    EXPECT_EQ(read.ticks, 1);
+    EXPECT_EQ(read.volume, -std::numeric_limits<float>::max());
+    EXPECT_EQ(EnumName(read.mood), "cross");
+    EXPECT_THAT(*read.flags, testing::ElementsAre(true, false, false));
+    EXPECT_EQ(read.pocket->coins, 3);
+    EXPECT_THAT(repairs, testing::ElementsAre("ticks was wrong. It was 1.5, the correct is 1",
+                                              testing::StartsWith("volume was wrong. It was -1e+300, the correct is -3.4"),
+                                              "mood was wrong. It was \"calm\", the correct is 1",
+                                              "flags[1] was wrong. It was 2, the correct is false",
+                                              "pocket.coins was wrong. It was \"many\", the correct is 3"));
+    Pocket small;
+    EXPECT_THAT(FromJson(small, Json::Parse(R"({"coins": 2147483648})")),
+                testing::ElementsAre("coins was wrong. It was 2147483648, the correct is 2147483647"));
+    EXPECT_THAT(FromJson(small, Json::Parse(R"({"coins": -1e308})")), testing::SizeIs(1));
+    EXPECT_EQ(small.coins, INT32_MIN);
+    EXPECT_THAT([&] { FromJson(small, Json::Parse("[1]")); }, testing::Throws<JsonError>());
+}
+
+struct Chest {
+    static void Describe(TypeInfo<Chest>& type) {
+        FIELD(coins);
+        UNKNOWN_FIELDS(later);
+    }
+    int coins = 0;
+    Json later;
+};
+
+TEST_F(CoreTest, ARecordThatKeepsUnknownFieldsWritesThemBackUnchanged) {
+    Chest chest;
+    FromJson(chest, Json::Parse(R"({"_futureField": {"a": [1, 2.5]}, "coins": 4, "zz": null})"));
+    EXPECT_EQ(ToJson(chest).Dump(), R"({"coins":4,"_futureField":{"a":[1,2.5]},"zz":null})");
+    Chest copy;
+    TypeOf<Chest>().Copy(&copy, &chest, {});
+    EXPECT_EQ(ToJson(copy), ToJson(chest));
+    FromJson(chest, Json::Parse(R"({"coins": 5})"));
+    EXPECT_EQ(ToJson(chest).Dump(), R"({"coins":5})");
 }
 
 TEST_F(CoreTest, TextIsWrittenEscapedOnlyWhereItMustBe) {
@@ -206,16 +247,20 @@ TEST_F(CoreTest, WhatCannotBeLookedAtIsNoFreeName) {
 }
 
 // Asked to end while it is stuck in a frame, as on a disk that does not answer, the game ends all the same, as the
-// signal would have ended it.
+// signal would have ended it. Until then the request is the game's to answer, with a quit that saves.
 TEST(RequestToEndDeathTest, AStuckGameEndsAllTheSame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Application::CatchRequestsToEnd(std::chrono::milliseconds(100));
-            raise(SIGTERM);
-            while (true) pause();
-        },
-        testing::KilledBySignal(SIGTERM), "");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                Application::CatchRequestsToEnd(std::chrono::milliseconds(100));
+                raise(signal);
+                std::fputs("asked to end\n", stderr);
+                while (true) pause();
+            },
+            testing::KilledBySignal(signal), "asked to end")
+            << strsignal(signal);
+    }
 }
 
 // A game holds its home for as long as it lives, so that a second game cannot write its saves over the first's; the

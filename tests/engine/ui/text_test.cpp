@@ -139,3 +139,21 @@ TEST_F(TextTest, BracketsAmongArabicWordsAreMirroredAndLatinOnesStayAsWritten) {
         EXPECT_EQ(drawn("a < b", family), U"<") << family;
     }
 }
+
+TEST_F(TextTest, ASignStaysBeforeItsNumberAmongArabicWords) {
+    const std::string text = "الولاء +40 و-5%";
+    const auto shaped = Static<TextShaper>().Shape({.text = text, .family = "Play", .size = 20});
+    const auto leftOf = [&](size_t byte) {
+        for (const ShapedGlyph& glyph : shaped->lines.at(0).glyphs) {
+            if (glyph.byte == byte) return glyph.offset.x;
+        }
+        ADD_FAILURE() << "no glyph for byte " << byte;
+        return 0.f;
+    };
+    const size_t plus = text.find('+'), minus = text.find('-');
+    EXPECT_LT(leftOf(plus), leftOf(plus + 1)) << "+40, not 40+";
+    EXPECT_LT(leftOf(plus + 1), leftOf(plus + 2));
+    EXPECT_LT(leftOf(minus), leftOf(minus + 1)) << "-5%, not 5%-";
+    EXPECT_LT(leftOf(minus + 1), leftOf(minus + 2));
+    EXPECT_GT(leftOf(0), leftOf(plus)) << "the words still read from the right";
+}

@@ -9,6 +9,23 @@
 #include <string_view>
 #include <utility>
 
+// A sign belongs to the number after it, but among Arabic words the bidi algorithm sets it on the number's right:
+// "+40" came out as "40+". So in a text with letters written from the right, each signed number is wrapped in an
+// isolate that reads from the left. `marks` are the bytes of the text as written before which a mark went in.
+struct IsolatedText {
+    RichText text;
+    std::vector<size_t> marks;
+
+    // Where a byte of the marked text stands in the text as written.
+    size_t Written(size_t byte) const {
+        size_t before = 0;
+        while (before < marks.size() && marks[before] + Mark.size() * before < byte) ++before;
+        return byte - Mark.size() * before;
+    }
+
+    static constexpr std::string_view Mark = "\u2066";  // U+2069, which closes it, is as long
+};
+
 namespace {
 
 // Every text is shaped at this size and scaled afterwards, because each new size costs Pango a search of all fonts.
@@ -123,6 +140,53 @@ Drawn Mirror(PangoFont* font, gunichar character, uint32_t glyph, bool rightToLe
     return {glyph, hasMirrored && glyph == mirrored ? mirror : hasPlain && glyph == plain ? character : 0};
 }
 
+bool HasRightToLeftLetters(std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if ((c >= 0x0590 && c <= 0x08ff) || (c >= 0xfb1d && c <= 0xfefc)) return true;
+    }
+    return false;
+}
+
+IsolatedText IsolateSignedNumbers(RichText text) {
+    IsolatedText isolated;
+    if (!HasRightToLeftLetters(text.text)) {
+        isolated.text = std::move(text);
+        return isolated;
+    }
+    const std::string& from = text.text;
+    const auto isDigit = [&](size_t at) { return at < from.size() && g_ascii_isdigit(from[at]); };
+    for (size_t at = 0; at < from.size(); ++at) {
+        const bool isSign = from[at] == '+' || from[at] == '-';
+        if (!isSign || !isDigit(at + 1) || (at > 0 && g_ascii_isalnum(from[at - 1]))) continue;
+        size_t end = at + 1;
+        while (isDigit(end) || ((from[end] == '.' || from[end] == ',') && isDigit(end + 1))) ++end;
+        if (end < from.size() && from[end] == '%') ++end;
+        isolated.marks.insert(isolated.marks.end(), {at, end});
+        at = end - 1;
+    }
+    std::string marked;
+    size_t copied = 0;
+    for (size_t i = 0; i < isolated.marks.size(); ++i) {
+        marked.append(from, copied, isolated.marks[i] - copied);
+        marked += i % 2 == 0 ? "\u2066" : "\u2069";
+        copied = isolated.marks[i];
+    }
+    marked.append(from, copied);
+    const auto moved = [&](size_t byte) {
+        const auto before = std::ranges::lower_bound(isolated.marks, byte) - isolated.marks.begin();
+        return byte + IsolatedText::Mark.size() * static_cast<size_t>(before);
+    };
+    for (TextSpan& span : text.spans) {
+        span.begin = moved(span.begin);
+        span.end = moved(span.end);
+    }
+    if (!text.spans.empty()) text.spans.back().end = marked.size();
+    text.text = std::move(marked);
+    isolated.text = std::move(text);
+    return isolated;
+}
+
 const TextSpan& SpanAt(const RichText& text, size_t byte) {
     const auto span = std::ranges::upper_bound(text.spans, byte, {}, &TextSpan::end);
     return span == text.spans.end() ? text.spans.back() : *span;
@@ -155,7 +219,9 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(const TextRequest& request) 
 }
 
 ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
-    const RichText text = request.rich ? ParseRichText(request.text, request.size) : PlainText(request.text);
+    const IsolatedText isolated =
+        IsolateSignedNumbers(request.rich ? ParseRichText(request.text, request.size) : PlainText(request.text));
+    const RichText& text = isolated.text;
     if (text.text.empty() || !(request.size > 0)) return {};
 
     MeetFamily(request.family);
@@ -170,7 +236,7 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
             pango_layout_set_width(layout.get(), pango_units_from_double(width));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
         }
-        return ReadLines(layout.get(), text, request);
+        return ReadLines(layout.get(), isolated, request);
     };
     if (!(request.wrapWidth > 0) || !KeepPhrasesWhole(nullptr, text.text)) return shape(false);
     // A phrase longer than the line is better broken than cut off.
@@ -180,7 +246,8 @@ ShapedText TextShaper::ShapeAfresh(const TextRequest& request) {
     return fits ? whole : shape(false);
 }
 
-ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, const TextRequest& request) {
+ShapedText TextShaper::ReadLines(PangoLayout* layout, const IsolatedText& isolated, const TextRequest& request) {
+    const RichText& text = isolated.text;
     const float scale = request.size / (ShapingSize * PANGO_SCALE);
     ShapedText shaped{.fontSize = request.size};
     for (const GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
@@ -205,7 +272,7 @@ ShapedText TextShaper::ReadLines(PangoLayout* layout, const RichText& text, cons
                                                : Mirror(run->item->analysis.font, g_utf8_get_char(text.text.data() + byte),
                                                         index, rightToLeft);
                 if (face && glyph.glyph != PANGO_GLYPH_EMPTY)
-                    line.glyphs.push_back({face, drawn.glyph, size, offset, span.color, byte, drawn.as});
+                    line.glyphs.push_back({face, drawn.glyph, size, offset, span.color, isolated.Written(byte), drawn.as});
                 line.width += glyph.geometry.width * scale;
                 tallest = std::max(tallest, size);
             }

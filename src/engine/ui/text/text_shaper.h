@@ -14,6 +14,7 @@
 
 #include "engine/ui/text/text_language.h"
 
+struct IsolatedText;
 struct RichText;
 struct _cairo_font_face;
 struct _PangoContext;
@@ -74,7 +75,7 @@ public:
 
 private:
     ShapedText ShapeAfresh(const TextRequest& request);
-    ShapedText ReadLines(_PangoLayout* layout, const RichText& text, const TextRequest& request);
+    ShapedText ReadLines(_PangoLayout* layout, const IsolatedText& text, const TextRequest& request);
     _cairo_font_face* FaceOf(_PangoFont* font);
     void MeetFamily(const std::string& family);
     void WarnIfMissing(const std::string& family);
