@@ -22,8 +22,9 @@ protected:
             "_materials": )" + std::string(materials) + R"(,
             "_tutorials": { "Keys": ["optionsAccessibility", "initial_cutscene"] } })");
         LaunchToHub();
-        // The entries are made when the screen first starts, after its first opening has begun.
-        Play("tap Dock/Hold\nuntil shown Inventory/Frame/Hold\nwait 0.1");
+        // The entries are made when the screen first starts, after its first opening has begun; like the screen, they
+        // take presses a moment after it came up.
+        Play("tap Dock/Hold\nuntil shown Inventory/Frame/Hold\nwait 0.4");
     }
     static Ref<InventoryScreenManager> Screen() {
         return FindObject("Inventory", Search::IncludeInactive)->GetComponent<InventoryScreenManager>();

@@ -10,6 +10,7 @@
 #include "progress/save/character_save_list.h"
 #include "progress/weapons/runtime_weapon.h"
 #include "progress/weapons/weapon_recipe.h"
+#include "utils/localization/rosetta_stone.h"
 
 using enum EWeaponTrait;
 
@@ -203,6 +204,12 @@ TEST_F(Economy, AQuorinGathersExperienceUpToEachRank) {
     RuntimeQuorin& heart = *Hub::GetQuorin(0);
     EXPECT_EQ(heart.Stats(), "+15% health");
     EXPECT_EQ(Hub::GetQuorin(1)->Stats(), "+7% damage and +20% critical damage");
+    // Each trait is a percentage in the culture's own form.
+    RosettaStone::LoadCulture("tr-tr");
+    EXPECT_EQ(Hub::GetQuorin(1)->Stats(), "+%7 hasar ve +%20 kritik hasar");
+    RosettaStone::LoadCulture("fr-fr");
+    EXPECT_EQ(heart.Stats(), "+15\u00a0% de santé");
+    RosettaStone::LoadCulture("en-us");
     for (int i = 0; i < 3; ++i) heart.GainXp(40);
     EXPECT_EQ(heart.CurrentXp(), 80);
     EXPECT_FALSE(heart.CanRankUp());

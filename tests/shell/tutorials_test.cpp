@@ -53,24 +53,32 @@ protected:
 
 }  // namespace
 
-TEST_F(Tutorials, InTheMenuABatchShowsOneAtATimeAndEndsOnceAfterTheLast) {
+// What opens at once is one popup, never several in a row: a page for each, counted, each in the place of the last.
+TEST_F(Tutorials, InTheMenuABatchIsOnePopupWithAPageForEachAndEndsOnceAfterTheLast) {
     for (const ETutorialKey key : {ETutorialKey::shop, ETutorialKey::patrols, ETutorialKey::dailyQuests})
         Controller().PlayTutorial(key);
     EXPECT_TRUE(Controller().IsInTutorial());
     EXPECT_TRUE(Shown().empty()) << "the first waits a frame for the scene";
     Step();
+    int page = 0;
     for (const std::string text : {"The market is open!", "Patrols are open!", "Quests are open."}) {
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
+        const auto count = Shown().back()->Owner().Find("Window/Page");
+        EXPECT_TRUE(count->IsActive());
+        EXPECT_EQ(count->GetComponent<Label>()->Text(), std::to_string(++page) + "/3");
         EXPECT_EQ(_ends, 0);
         CloseShown();
-        EXPECT_TRUE(Shown().empty()) << "the next comes a moment later";
-        Run(0.6f);
     }
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(_ends, 1);
     EXPECT_FALSE(Controller().IsInTutorial());
     EXPECT_EQ(Seen(ETutorialKey::shop) + Seen(ETutorialKey::patrols) + Seen(ETutorialKey::dailyQuests), 3);
+    // One alone has no count.
+    Controller().PlayTutorial(ETutorialKey::hard_mode);
+    Run(0.6f);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(Shown().back()->Owner().Find("Window/Page")->IsActive());
 }
 
 TEST_F(Tutorials, ASeenOrQueuedKeyIsIgnoredButARepeatShowsAndRecordsAgain) {

@@ -116,7 +116,40 @@ void DrawFloor(benchmark::State& state) {
     for (auto _ : state) frame();
 }
 
+// The same screen presented again: with every sprite moved (all of it drawn), and with nothing moved (nothing drawn, the
+// frame only gathered and compared with the last).
+void Present(benchmark::State& state) {
+    const bool changes = state.range(0);
+    const TemporaryFolder home;
+    Application game(Headless(home));
+    SceneObject::Create("Camera")->AddComponent<Camera>()->SetOrthographicSize(LensSize);
+    const auto floor = SceneObject::Create("Floor")->AddComponent<SpriteRenderer>();
+    floor->SetSprite(Resources::Load<Sprite>(Picture));
+    floor->Owner().SetLocalScale(ToVec3(2.f * HalfView / SpriteSize, 1));
+    std::vector<Ref<SpriteRenderer>> sprites;
+    while (sprites.size() < SpriteCount) {
+        sprites.push_back(SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>());
+        sprites.back()->SetSprite(Resources::Load<Sprite>(Picture));
+    }
+
+    Swarm swarm;
+    const auto place = [&] {
+        for (int i = 0; i < SpriteCount; ++i) sprites[i]->Owner().SetPosition(swarm.Position(i));
+    };
+    place();
+    Application::Draw();
+    const int drawnBefore = Screen::FramesDrawn();
+    for (auto _ : state) {
+        if (changes) swarm.Advance();
+        place();
+        Application::Draw();
+    }
+    state.counters["frames drawn"] = Screen::FramesDrawn() - drawnBefore;
+    state.SetLabel(changes ? "changed" : "unchanged");
+}
+
 }  // namespace
 
 BENCHMARK(Draw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Present)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrawFloor)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,9 +23,10 @@ bool SameLayout(const std::vector<std::string>& a, const std::vector<std::string
     const auto width = [](const std::vector<std::string>& rows) { return std::ranges::max(rows, {}, &std::string::size).size(); };
     if (a.empty() || b.empty() || a.size() != b.size() || width(a) != width(b)) return false;
     const auto at = [](const std::string& row, size_t column) { return column < row.size() ? row[column] : ' '; };
+    const size_t columns = width(a);
     int shared = 0, either = 0;
     for (size_t row = 0; row < a.size(); ++row) {
-        for (size_t column = 0; column < width(a); ++column) {
+        for (size_t column = 0; column < columns; ++column) {
             const char one = ShapeOf(at(a[row], column)), other = ShapeOf(at(b[row], column));
             if (one == '.' && other == '.') continue;
             ++either;

@@ -105,9 +105,12 @@ void Driver::Step(int frames) {
         const double spent = std::chrono::duration<double>(stepped - start).count();
         _longestFrame = std::max(_longestFrame, spent);
         if (_isDrawing) {
+            const int drawnBefore = Screen::FramesDrawn();
             Application::Draw();
             const double drawing = std::chrono::duration<double>(Clock::now() - stepped).count();
             _frameCosts.push_back({spent, drawing, Screen::DrawCalls()});
+            _lastFrameWasDrawn = Screen::FramesDrawn() > drawnBefore;
+            if (_lastFrameWasDrawn && _keepsDrawnPictures) _lastDrawnPicture = Screen::Capture();
         }
         FailOnLoggedError();
     }

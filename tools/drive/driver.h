@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/graphics/texture.h"
 #include "engine/core/log.h"
 
 // A command did not get what it asked for.
@@ -66,6 +67,11 @@ public:
     // otherwise.
     void DrawFrames() { _isDrawing = true; }
     const std::vector<FrameCost>& FrameCosts() const { return _frameCosts; }
+    // Whether the last frame run had to be drawn, when frames are drawn: a frame like the one before is not.
+    bool LastFrameWasDrawn() const { return _lastFrameWasDrawn; }
+    // From now on, keeps the picture of each frame that is drawn, as it was when drawn.
+    void KeepDrawnPictures() { _keepsDrawnPictures = true; }
+    const Texture& LastDrawnPicture() const { return _lastDrawnPicture; }
     void ForgetFrameCosts() { _frameCosts.clear(); }
 
     void Allow(std::string errorText) { _allowed.push_back(std::move(errorText)); }
@@ -91,6 +97,9 @@ private:
     double _longestFrame = 0;
     bool _isDrawing = false;
     std::vector<FrameCost> _frameCosts;
+    bool _lastFrameWasDrawn = false;
+    bool _keepsDrawnPictures = false;
+    Texture _lastDrawnPicture;
 };
 
 // Adds a command, whose name is one word or two. Declare one in any file of this folder:

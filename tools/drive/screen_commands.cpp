@@ -7,10 +7,13 @@
 #include "drive/screen_reader.h"
 #include "engine/core/statics.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "utils/collections/cached_reference.h"
@@ -58,16 +61,27 @@ void PrintTree(const SceneObject& object) {
     for (const auto& child : object.ChildList()) PrintTree(*child);
 }
 
-const DriveCommand tap("tap", [](Driver& driver, Arguments& arguments) { Stroke(driver, Aim(arguments.Word())); });
+// Like a player, the finger waits for what has just come up to settle, as a press on it would go nowhere.
+Vec2 AimSettled(Driver& driver, const std::string& path) {
+    const auto isNew = [&] {
+        return std::ranges::any_of(FindObjects(path), [](const auto& object) { return NewlyShown::IsNew(*object); });
+    };
+    driver.Until([&] { return !isNew(); }, 1, path + " did not settle");
+    return Aim(path);
+}
+
+const DriveCommand tap("tap", [](Driver& driver, Arguments& arguments) {
+    Stroke(driver, AimSettled(driver, arguments.Word()));
+});
 
 const DriveCommand hold("hold", [](Driver& driver, Arguments& arguments) {
-    const Vec2 point = Aim(arguments.Word());
+    const Vec2 point = AimSettled(driver, arguments.Word());
     Stroke(driver, point, {0, 0}, arguments.Number());
 });
 
 // The distance is in canvas units with y up, so that one script serves every window size.
 const DriveCommand drag("drag", [](Driver& driver, Arguments& arguments) {
-    const Vec2 point = Aim(arguments.Word());
+    const Vec2 point = AimSettled(driver, arguments.Word());
     const Vec2 travel{arguments.Number(), arguments.Number()};
     Stroke(driver, point, travel * Canvas::ScreenScale(), arguments.Number());
 });
@@ -93,6 +107,19 @@ const DriveCommand expectText("expect text", [](Driver&, Arguments& arguments) {
     if (!label) throw CommandFailed(object->Path() + " has no label");
     if (label->ShownText() != wanted)
         throw CommandFailed(fmt::format("{} reads \"{}\", not \"{}\"", object->Path(), label->ShownText(), wanted));
+});
+
+// The sprite of an object's image, by its path, such as ui/button_main; a button that takes no press may show its
+// unavailable look over it.
+const DriveCommand expectLook("expect look", [](Driver&, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const std::string wanted = arguments.Word();
+    const auto object = ScreenReader::FindShown(path);
+    if (!object) FailAsNotShown(path);
+    const auto image = object->GetComponent<Image>();
+    const Ref<Sprite> sprite = image ? image->GetSprite() : nullptr;
+    const std::string look = sprite ? sprite->ResourcePath() : "none";
+    if (look != wanted) throw CommandFailed(fmt::format("{} looks {}, not {}", object->Path(), look, wanted));
 });
 
 const DriveCommand tree("tree", [](Driver&, Arguments&) {

@@ -26,7 +26,7 @@ public:
     // Nothing once it has stopped.
     Vec2 Velocity() const { return _flightPlace >= 0 ? Flight().velocity : Vec2{}; }
 
-    static constexpr int MaxHits = 5;
+    static constexpr int MaxHits = ShotFlights::MostHits;
 
 private:
     friend class ShotFlights;

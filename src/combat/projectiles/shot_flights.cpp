@@ -41,12 +41,13 @@ void ShotFlights::Fly(size_t place, float seconds) {
     flight.position += step;
     flight.object->Translate(ToVec3(step));
 
-    std::array<CastHit, ProjectileDefault::MaxHits> hits;
-    const int count = Physics::CircleCast(from, flight.radius, step, Length(step), flight.mask, hits);
+    const float length = Length(step);
+    const Vec2 direction = length > 0 ? step / length : Vec2(0);
+    const int count = Physics::CircleCastAlong(from, flight.radius, direction, length, flight.mask, _hits);
     if (count > 0 || flight.touching) {
         flight.touching = count > 0;
         // This may stop the bullet, send it elsewhere, or launch others.
-        flight.shot->Meet(std::span<const CastHit>(hits).first(count), from, step);
+        flight.shot->Meet(std::span<const CastHit>(_hits).first(count), from, step);
     }
 
     const Flight& after = _flights[place];

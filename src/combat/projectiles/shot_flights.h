@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
@@ -13,6 +15,9 @@ class ProjectileDefault;
 // of range or fades.
 class ShotFlights {
 public:
+    // Met by one bullet in one frame, at most.
+    static constexpr int MostHits = 5;
+
     struct Flight {
         Vec2 position{};  // Of the bullet's object, which only the walk moves.
         Vec2 velocity{};
@@ -39,4 +44,6 @@ private:
 
     std::vector<Flight> _flights;
     std::vector<int> _free;
+    // Each sweep's hits, made once: a sweep writes only those it finds, and most find none.
+    std::array<CastHit, MostHits> _hits;
 };

@@ -52,10 +52,13 @@ public:
         _gui->RunPanels(_headless ? nullptr : Open().Handle());
     }
 
+    int FramesDrawn() const { return _framesDrawn; }
+    void ShowAgain() { _mustShow = true; }
+
+    // A frame that looks like the last is neither drawn nor shown again: the window still shows it.
     void Present() {
         if (_size.x <= 0 || _size.y <= 0 || Open().IsMinimized()) return;
-        Paint();
-        _window->Present();
+        if (Paint() || std::exchange(_mustShow, false)) _window->Present();
     }
 
     Texture Capture() {
@@ -73,9 +76,11 @@ private:
         return *_window;
     }
 
-    void Paint() {
+    // Whether anything changed.
+    bool Paint() {
         if (!_batch) _batch.emplace();
         SpriteBatch& batch = *_batch;
+        if (_window->KeepPicture(Size())) batch.DrawAllNextTime();
         const Ref<Camera> camera = Camera::Main();
         _list.Gather(camera ? camera->VisibleArea() : Rect());
         batch.BeginFrame(Size().x, Size().y, camera ? camera->BackgroundColor() : Color::Black, Time::UnscaledNow());
@@ -91,12 +96,16 @@ private:
         batch.SetView({.x = {half.x, 0, 0}, .y = {0, half.y, 0}, .origin = ToVec3(half)});
         _list.DrawOverlays(batch);
         if (_gui) _gui->Draw(batch);
-        batch.EndFrame();
+        const bool drawn = batch.EndFrame();
+        _framesDrawn += drawn;
+        return drawn;
     }
 
     bool _headless = Application::Settings().headless;
     Vec2Int _size = Application::Settings().windowSize;
     bool _vsync = true;
+    int _framesDrawn = 0;
+    bool _mustShow = false;
     std::optional<Window> _window;  // Before those that must go first.
     std::optional<SpriteBatch> _batch;
     std::optional<DeveloperGui> _gui;
@@ -117,3 +126,5 @@ void Screen::SetVSync(bool on) { Static<Display>().SetVSync(on); }
 Texture Screen::Capture() { return Static<Display>().Capture(); }
 void Screen::SaveScreenshot(const std::string& file) { Capture().SavePng(file); }
 int Screen::DrawCalls() { return Static<Display>().DrawCalls(); }
+int Screen::FramesDrawn() { return Static<Display>().FramesDrawn(); }
+void Screen::ShowAgain() { Static<Display>().ShowAgain(); }

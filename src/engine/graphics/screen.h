@@ -25,4 +25,8 @@ Texture Capture();
 void SaveScreenshot(const std::string& file);
 // How many the last frame took.
 int DrawCalls();
+// Frames that differed from the one before, and so were drawn, since the start: a still screen draws none.
+int FramesDrawn();
+// For a window whose picture the desktop lost: the next frame is shown, changed or not.
+void ShowAgain();
 }  // namespace Screen

@@ -45,7 +45,8 @@ void SpriteBatch::BeginFrame(int width, int height, const Color& background, flo
     _stream->BeginFrame(width, height, background, time);
 }
 
-void SpriteBatch::EndFrame() { _stream->EndFrame(); }
+bool SpriteBatch::EndFrame() { return _stream->EndFrame(); }
+void SpriteBatch::DrawAllNextTime() { _stream->Forget(); }
 int SpriteBatch::DrawCalls() const { return _stream->DrawCalls(); }
 
 void SpriteBatch::SetView(const Affine& view) {

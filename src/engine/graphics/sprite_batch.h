@@ -56,7 +56,10 @@ public:
     void SetView(const Affine& view);
     void ResetState();
     void ApplyScreenEffect(const Material& material);  // To all that was drawn so far.
-    void EndFrame();
+    // Draws only where the frame differs from the last, on a buffer that keeps it: whether anything was drawn.
+    bool EndFrame();
+    // For a buffer that lost its picture.
+    void DrawAllNextTime();
     int DrawCalls() const;
 
 private:

@@ -148,6 +148,7 @@ void InputDevices::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Screen::ShowAgain();
             return;
     }
 }

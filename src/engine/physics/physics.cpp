@@ -29,7 +29,11 @@ std::vector<Ref<Collider>> AllOf(Matches matches) {
 namespace Physics {
 
 int CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask, std::span<CastHit> hits) {
-    direction = Normalized(direction);
+    return CircleCastAlong(origin, radius, Normalized(direction), distance, mask, hits);
+}
+
+int CircleCastAlong(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
+                    std::span<CastHit> hits) {
     distance = direction != Vec2(0) && distance > 0 ? std::min(distance, LongestCast) : 0;
     const Matches matches = Static<PhysicsWorld>().Sweep(origin, std::max(radius, 0.f), direction, distance, mask);
     const size_t count = std::min(hits.size(), matches.size());

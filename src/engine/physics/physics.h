@@ -32,6 +32,10 @@ struct CastHit {
 // touches and is leaving. With no length or no direction it is an overlap. `direction` need not be a unit vector.
 namespace Physics {
 int CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask, std::span<CastHit> hits);
+// The same along a direction that is already of length 1, or zero, for a caller that has it: a crowd of bullets.
+// Only the hits found are written.
+int CircleCastAlong(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
+                    std::span<CastHit> hits);
 CastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask);
 int RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::span<CastHit> hits);
 CastHit RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);

@@ -4,6 +4,7 @@
 #include "engine/core/statics.h"
 #include "engine/reflection/describe.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/world.h"
 
 REGISTER_TYPE(SceneObject) { METHOD(SetActive); }
@@ -48,7 +49,9 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) Static<Lifecycle>().RefreshActivity(*this);
+    if (std::exchange(_activeSelf, active) == active) return;
+    Static<Lifecycle>().RefreshActivity(*this);
+    if (_active) NewlyShown::Note(*this);
 }
 
 bool SceneObject::IsTemplate() const { return IsChildOf(Static<World>().Templates()); }

@@ -4,10 +4,12 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_batch.h"
 #include "engine/reflection/describe.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
@@ -25,6 +27,11 @@ const FrameHook layOutCanvases(Phase::Layout, 0, Canvas::LayOutAll);
 
 struct ActiveCanvases {
     std::vector<Ref<Canvas>> all;
+    // The screen canvases among them, frontmost first: sorted again when one comes or goes, and once a frame, for
+    // the orders and places that may have changed meanwhile. Every control asks it each frame.
+    std::vector<Ref<Canvas>> screen;
+    bool screenIsStale = true;
+    int64_t screenFrame = -1;
     // Moves on whenever a rectangle comes or goes.
     uint64_t rectEpoch = 1;
 };
@@ -115,13 +122,18 @@ float Canvas::ScreenScale() {
     return std::min(scale.x, scale.y);
 }
 
-std::vector<Ref<Canvas>> Canvas::FrontToBack() {
-    std::vector<Ref<Canvas>> canvases;
-    std::ranges::copy_if(Static<ActiveCanvases>().all, std::back_inserter(canvases),
+const std::vector<Ref<Canvas>>& Canvas::FrontToBack() {
+    ActiveCanvases& active = Static<ActiveCanvases>();
+    if (!active.screenIsStale && active.screenFrame == Time::Frame()) return active.screen;
+    active.screenIsStale = false;
+    active.screenFrame = Time::Frame();
+    active.screen.clear();
+    std::ranges::copy_if(active.all, std::back_inserter(active.screen),
                          [](const Ref<Canvas>& canvas) { return canvas && canvas->IsOverlay(); });
     const auto roots = Scenes::AllRoots();
-    std::ranges::sort(canvases, std::greater(), [&](const Ref<Canvas>& canvas) { return DrawingKey(*canvas, roots); });
-    return canvases;
+    std::ranges::sort(active.screen, std::greater(),
+                      [&](const Ref<Canvas>& canvas) { return DrawingKey(*canvas, roots); });
+    return active.screen;
 }
 
 void Canvas::LayOutAll() {
@@ -205,7 +217,10 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     Renderer::OnEnable();
+    // A popup comes up as its canvas does, whether it was shown or made.
+    NewlyShown::Note(Owner());
     Static<ActiveCanvases>().all.push_back(this);
+    Static<ActiveCanvases>().screenIsStale = true;
     _layoutIsStale = true;
     _nestingEpoch = 0;
     CoverScreen();
@@ -214,9 +229,11 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Renderer::OnDisable();
     std::erase(Static<ActiveCanvases>().all, Ref<Canvas>(this));
+    Static<ActiveCanvases>().screenIsStale = true;
 }
 
 void Canvas::OnParentChanged() {
+    Static<ActiveCanvases>().screenIsStale = true;
     _layoutIsStale = true;
     _nestingEpoch = 0;
 }

@@ -23,8 +23,9 @@ public:
 
     // Screen pixels to one unit of a screen canvas.
     static float ScreenScale();
-    // The active screen canvases, frontmost first.
-    static std::vector<Ref<Canvas>> FrontToBack();
+    // The active screen canvases, frontmost first, as they stood when one last came or went, or at the frame's first
+    // call.
+    static const std::vector<Ref<Canvas>>& FrontToBack();
     // Brings every active canvas's layout up to date, as happens by itself at the end of each frame.
     static void LayOutAll();
     // Has the world canvases at and above `object` laid out again at the end of the frame. Rectangles, layouts and

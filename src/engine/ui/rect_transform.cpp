@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_pass.h"
@@ -110,11 +111,14 @@ bool RectTransform::IsMirrored() const {
 
 bool RectTransform::MirrorsContent() const {
     if (!TextLanguages::ReadsFromRight()) return false;
-    for (const RectTransform* rect = this; rect; rect = rect->ParentRect().Get()) {
-        const auto canvas = rect->GetComponent<Canvas>();
-        if (rect->_leftToRight || (canvas && canvas->IsInWorld())) return false;
-    }
-    return true;
+    const MirrorMemo now{Time::Frame(), TextLanguages::Version(), Owner().Parent().Get()};
+    if (_mirrorMemo.frame == now.frame && _mirrorMemo.language == now.language && _mirrorMemo.parent == now.parent)
+        return _mirrorMemo.mirrors;
+    _mirrorMemo = now;
+    const auto canvas = GetComponent<Canvas>();
+    const auto parent = ParentRect();
+    _mirrorMemo.mirrors = !_leftToRight && !(canvas && canvas->IsInWorld()) && (!parent || parent->MirrorsContent());
+    return _mirrorMemo.mirrors;
 }
 
 void RectTransform::RebuildLayout() {

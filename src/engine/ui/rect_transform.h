@@ -78,7 +78,10 @@ public:
     void RebuildLayout();
 
     void OnParentChanged() override;
-    void OnFieldsChanged() override { Place(); }
+    void OnFieldsChanged() override {
+        _mirrorMemo = {};
+        Place();
+    }
     void OnChildrenChanged() override;
 
 private:
@@ -123,4 +126,13 @@ private:
     std::array<std::optional<float>, 2> _drivenSize;
     std::array<std::optional<float>, 2> _slot;
     Ref<LayoutGroup> _layout;
+
+    // Whether what it holds is mirrored, worked out once a frame: every rectangle asks it of its parent many times.
+    struct MirrorMemo {
+        int64_t frame = -1;
+        uint32_t language = 0;
+        const SceneObject* parent = nullptr;
+        bool mirrors = false;
+    };
+    mutable MirrorMemo _mirrorMemo;
 };

@@ -14,6 +14,7 @@
 #include "progress/weapons/weapon_sheet.h"
 #include "shell/info/trait_up_button.h"
 #include "shell/info/weapon_info_screen_manager.h"
+#include "shell/ui/ready_look.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
@@ -66,6 +67,7 @@ void StatUpgradeButton::UpdateValue(std::shared_ptr<RuntimeWeapon> weapon) {
         const bool pointsLeft = _weapon->Level() < _weapon->TotalTraitUpgrade();
         _showNotification = pointsLeft && ZephonHelpers::CanCraft(_weapon->TraitUpRecipe(_stat));
         _traitUpButton->SetInteractable(pointsLeft);
+        ReadyLook::Show(_traitUpButton->Owner(), _showNotification);
     }
     if (_notification) _showNotification ? _notification->TurnOn(false, false) : _notification->TurnOff(false);
     UpdateBar();

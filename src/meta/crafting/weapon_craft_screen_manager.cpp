@@ -103,7 +103,7 @@ void WeaponCraftScreenManager::EnableScreen(Ref<WeaponRecipe> recipe, EWeaponOpe
     if (_bountyCostDisplay) _bountyCostDisplay->SetActive(recipe->SoftCurrencyCost() > 0);
     if (_velmarPointsDisplay) _velmarPointsDisplay->SetActive(true);
     Owner().SetActive(true);
-    ShowAllegianceReward("{0} <b>{1}</b>");
+    ShowAllegianceReward("{0}<b>{1}</b>");
     ShowSoftCost();
     if (_animator) _animator->Play("Show");
 }

@@ -121,7 +121,7 @@ void QuorinInfoScreenManager::ShowStarsAsRank(int rank) {
 
 void QuorinInfoScreenManager::UpdateQuorinScreen(int allegiance, float) {
     // The number is filled in now; the localizer keeps the {0} for the text in the current language.
-    RichTextExtentions::SetFormattedLocalizedText(_velmarPtsText, "AllegianceReward", Format("{0} <b>{1}</b>", "{0}", allegiance));
+    RichTextExtentions::SetFormattedLocalizedText(_velmarPtsText, "AllegianceReward", Format("{0}<b>{1}</b>", "{0}", allegiance));
 }
 
 void QuorinInfoScreenManager::SetCurrentXp() {

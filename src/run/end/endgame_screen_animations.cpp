@@ -48,6 +48,10 @@ Routine EndgameScreenManager::AnimateRewards(int allegianceBefore) {
         StartRoutine(NewCycleTextValueRoutine(_softCurrencyText, 0, _softCurrencyEarned, Sound::Instance()->RewardBountyCount));
         co_await Pause(0.5f);
     }
+    if (_hardCurrencyEarned > 0) {
+        StartRoutine(NewCycleTextValueRoutine(_hardCurrencyText, 0, _hardCurrencyEarned, Sound::Instance()->RewardBountyCount));
+        co_await Pause(0.5f);
+    }
     if (!_lootUIElements.empty()) {
         co_await ShowLootRoutine();
         co_await Pause(0.5f);

@@ -152,10 +152,12 @@ void EndgameScreenManager::Tally(const LootBase& loot) {
     }
 }
 
-// Bounty and allegiance have counters; the rarer two are listed among the items.
+// Bounty, allegiance and, where the screen shows them, runes have counters; keys are listed among the items.
 void EndgameScreenManager::TallyCurrency(ECurrencyType currency, int amount) {
     if (currency == ECurrencyType::SoftCurrency) {
         _softCurrencyEarned = SaturatingAdd(_softCurrencyEarned, amount);
+    } else if (currency == ECurrencyType::HardCurrency && _hardCurrencyText) {
+        _hardCurrencyEarned = SaturatingAdd(_hardCurrencyEarned, amount);
     } else if (currency == ECurrencyType::Allegiance) {
         _allegianceEarned = SaturatingAdd(_allegianceEarned, amount);
     } else if (amount > 0) {
@@ -169,7 +171,7 @@ void EndgameScreenManager::InitializeFromRewards(const Reward& reward, ERewardMo
     _mode = mode;
     _skip = false;
     _submit.Reset();
-    _softCurrencyEarned = _allegianceEarned = 0;
+    _softCurrencyEarned = _hardCurrencyEarned = _allegianceEarned = 0;
     _ingredientsEarned.clear();
 
     for (const DropIngredientData& row : reward.Ingredients) _ingredientsEarned.push_back(RowOf(*row.Ingredient(), row.Count()));

@@ -80,7 +80,7 @@ private:
     Ref<SceneObject> _victoryDecor;
     Ref<SceneObject> _defeatDecor;
     Ref<Label> _softCurrencyText;
-    Ref<Label> _hardCurrencyText;  // No run earns any: it reads "-".
+    Ref<Label> _hardCurrencyText;  // Runes: "-" while the run brought none.
     Ref<Button> _confirmationButton;
     Ref<DoubleRewardsWidget> _doubleRewardsWidget;  // Only at the end of a run.
     Ref<AllegianceBarTooltip> _allegianceBar;
@@ -92,6 +92,7 @@ private:
     Ref<SceneObject> _quorinsGO;
 
     int _softCurrencyEarned = 0;
+    int _hardCurrencyEarned = 0;
     int _allegianceEarned = 0;
     std::vector<DisplayIngredientData> _ingredientsEarned;
     std::vector<Ref<LootDisplay>> _lootUIElements;  // One for each row.

@@ -197,6 +197,10 @@ void TutorialController::ShowTutorial(ETutorialKey key, bool pauseTime, bool has
     popup->OnLost.AddListener(Bind([key] { Instance().LostTutorial(key); }));
     popup->Show(*pair, pauseTime, hasExtraValues, extraValues)
         .AddListener(Bind([key] { Instance().NextTutorial(key); }));
+    if (IsInMenu()) {
+        ++_page;
+        popup->ShowAsPage(_page, _page + CountFittingBesides(key));
+    }
     ConsumeTutorial(key);
 }
 
@@ -212,9 +216,19 @@ void TutorialController::Remove(ETutorialKey key) {
 }
 
 void TutorialController::NextTutorial(ETutorialKey key) {
-    // The next of this batch, if there is one, waits a calm moment.
-    _beatFirst = _tutorialList.size() > 1;
+    // In the menu the next page for this screen follows at once; the next for another waits a calm moment.
+    const bool turnsPage = IsInMenu() && CountFittingBesides(key) > 0;
+    if (!turnsPage) _page = 0;
+    _beatFirst = !turnsPage && _tutorialList.size() > 1;
     Finish(key, true);
+}
+
+bool TutorialController::IsInMenu() const { return !HoldsPlayer() && FindComponent<MainMenuManager>(); }
+
+int TutorialController::CountFittingBesides(ETutorialKey key) const {
+    return static_cast<int>(std::ranges::count_if(_tutorialList, [&](ETutorialKey other) {
+        return other != key && !Contains(_shown, other) && FitsHere(other);
+    }));
 }
 
 void TutorialController::Finish(ETutorialKey key, bool releaseHold) {
@@ -227,6 +241,7 @@ void TutorialController::Finish(ETutorialKey key, bool releaseHold) {
 }
 
 void TutorialController::LostTutorial(ETutorialKey key) {
+    _page = 0;
     if (HoldsPlayer()) _playerStats->CanInteract.Release(InteractKey);
     Remove(key);
     if (_tutorialList.empty()) {

@@ -12,8 +12,9 @@ class StatsController;
 class TutorialScreen;
 
 // Shows each tutorial once per save, whoever asks for it, and one after the other when several are asked for
-// together. In the menu a popup comes a calm moment after the one before has closed, and one that explains a screen
-// waits until that screen is up; the others pass it meanwhile. In a run the first waits for the level to load and
+// together. In the menu those due on the screen that is up are pages of one popup, counted, each in the place of the
+// one before; one that explains another screen waits until that screen is up, a calm moment after the last page, and
+// the others pass it meanwhile. In a run the first waits for the level to load and
 // any later one opens at once over it, each holding the player's interaction while it shows; in a patrol they
 // follow each other as in the menu, and hold nothing.
 class TutorialController final : public ClassSingleton<TutorialController> {
@@ -60,6 +61,9 @@ private:
     void Remove(ETutorialKey key);
     // In a run, and not in a patrol: each popup holds the player, and a later request opens at once.
     bool HoldsPlayer() const;
+    bool IsInMenu() const;
+    // How many others of the queue, not showing, may show on the screen that is up.
+    int CountFittingBesides(ETutorialKey key) const;
 
     Ref<TutorialData> _tutorialData;
     std::vector<ETutorialKey> _tutorialList;
@@ -74,4 +78,6 @@ private:
     bool _beatFirst = false;
     // The popups that show now.
     std::vector<ETutorialKey> _shown;
+    // In the menu, those that come at once for one screen are pages of one popup: this one's number, 0 between them.
+    int _page = 0;
 };

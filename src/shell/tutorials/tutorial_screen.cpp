@@ -2,13 +2,16 @@
 
 #include "combat/characters/character_data_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
 #include "engine/input/keyboard_layout.h"
 #include "engine/reflection/describe.h"
+#include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pop_in.h"
 #include "engine/ui/rect_transform.h"
 #include "progress/audio/sound.h"
 #include "run/level/gameplay_scene_initializer.h"
@@ -37,6 +40,7 @@ REGISTER_TYPE(TutorialScreen) {
     FIELD(_text);
     FIELD(_keycap);
     FIELD(_close);
+    FIELD(_page);
     FIELD(animator);
     FIELD(_animationTime);
     FIELD(OnEnd);
@@ -74,6 +78,16 @@ WiredEvent<>& TutorialScreen::Show(const TutorialDataPair& data, bool pauseTime,
         OnAccepted.AddListener(Bind([] { RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::gundex}); }));
     }
     return OnEnd;
+}
+
+void TutorialScreen::ShowAsPage(int page, int pages) {
+    if (_page) {
+        _page->Owner().SetActive(pages > 1);
+        _page->SetText(Format("{0}/{1}", page, pages));
+    }
+    if (page <= 1) return;
+    for (const auto& popIn : Owner().GetComponentsInChildren<PopIn>()) CompleteTweens(Ref<SceneObject>(popIn->Owner()));
+    if (animator) animator->PlayFrom("Show", 1);
 }
 
 void TutorialScreen::ShowKeycaps(const std::vector<TutorialKeycap>& keys) {

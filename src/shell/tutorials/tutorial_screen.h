@@ -25,6 +25,9 @@ public:
     // The extra values become the text's parameter. Gives the event of the close.
     WiredEvent<>& Show(const TutorialDataPair& data, bool pauseTime, bool hasExtraValues,
                        const std::string& extraValues);
+    // One of several that came at once: it shows where it stands among them, and after the first it takes the place
+    // of the one before without popping in again.
+    void ShowAsPage(int page, int pages);
     // By the main button: what it offers ("Open codex") is done.
     void Close();
     // By the cross: closed, and nothing more.
@@ -50,6 +53,7 @@ private:
     Ref<TextMeshLocalizer> _text;
     Ref<Label> _keycap;  // the pattern of a keycap's letter, in the picture
     Ref<Button> _close;
+    Ref<Label> _page;  // "2/3"
     Ref<Animator> animator;
     float _animationTime = 0.35f;
     std::string _closeTutorialButton;

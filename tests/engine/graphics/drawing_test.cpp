@@ -276,3 +276,54 @@ TEST_F(Drawing, ADeveloperPanelIsSeenAndCanBePressed) {
     Step(3);
     EXPECT_EQ(panel->presses, 1);
 }
+
+// A frame is drawn only where it differs from the last: it must come out as if it had been drawn whole.
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    const auto low = Disc(Color::Red, {-1, -1});
+    const auto middle = Disc(Color::Green, {-0.6f, -0.6f});
+    const auto high = Disc(Color::Blue, {1, 1});
+    const auto overlay = SceneObject::Create("Overlay")->AddComponent<ClippedOverlay>();
+    const auto effect = Resources::Load<Material>("Materials/Flashback");
+    const auto drawnWhole = [] {
+        Screen::SetSize({201, 200});
+        Screen::Capture();
+        Screen::SetSize({200, 200});
+        return Screen::Capture().pixels;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a move under another", [&] { low->Owner().SetPosition(Vec2(-0.8f, -0.9f)); }},
+        {"a colour", [&] { high->SetColor(Color::White); }},
+        {"one gone", [&] { middle->Owner().SetActive(false); }},
+        {"one back", [&] { middle->Owner().SetActive(true); }},
+        {"a new picture", [&] { overlay->texture = std::make_shared<Texture>(Texture{1, 1, {0xff00ff00}}); }},
+        {"a screen effect", [&] { Camera::Main()->SetScreenEffect(effect), effect->SetFloat("_Contribution", 1); }},
+        {"a move under the effect", [&] { high->Owner().SetPosition(Vec2(1.2f, 0.8f)); }},
+        {"the effect gone", [&] { Camera::Main()->SetScreenEffect({}); }},
+        // Long enough for those below to be kept as a picture of their own, which the next changes must mend.
+        {"one moving for a while", [&] {
+             for (int frame = 0; frame < 40; ++frame) {
+                 high->Owner().SetPosition(Vec2(1 - frame * 0.01f, 1));
+                 Application::Draw();
+             }
+         }},
+        {"one below it moving too", [&] {
+             high->Owner().SetPosition(Vec2(0.4f, 1));
+             middle->Owner().SetPosition(Vec2(-0.5f, -0.4f));
+         }},
+        {"one below it gone", [&] {
+             high->Owner().SetPosition(Vec2(0.3f, 1));
+             low->Owner().SetActive(false);
+         }},
+    };
+    Screen::Capture();
+    for (const auto& [change, make] : changes) {
+        const int drawn = Screen::FramesDrawn();
+        make();
+        const std::vector<uint32_t> picture = Screen::Capture().pixels;
+        if (std::string(change) == "nothing") {
+            EXPECT_EQ(Screen::FramesDrawn(), drawn);
+        }
+        EXPECT_TRUE(picture == drawnWhole()) << change;
+    }
+}

@@ -176,9 +176,11 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
 
     Tap("Dropdown");
     EXPECT_GE(Get("Popup/List")->WorldRect().y, 56);
+    Settle();
     Tap("Item2");
     EXPECT_EQ(Get<Label>("Dropdown/Label")->Text(), "Three");
     Tap("Dropdown");
+    Settle();
     Tap(Vec2(10, 700));
     EXPECT_FALSE(FindObject("Popup"));
     dropdown->SetValue(-1);

@@ -1,3 +1,4 @@
+#include "engine/scene/newly_shown.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphic.h"
@@ -113,4 +114,39 @@ TEST_F(PointerTest, AThrowingListenerIsLoggedAndTheNextTapWorks) {
     Tap("A");
     Tap("B");
     EXPECT_TRUE(heard.ends_with("B:click "));
+}
+
+TEST_F(PointerTest, WhatHasJustComeUpTakesNoPressForAMoment) {
+    Show(R"({ "name": "A", "template": "ui/button" },
+            { "name": "Cover", "template": "ui/button", "rect": {} })");
+    Listen("A");
+    Listen("Cover");
+    const auto cover = FindObject("Cover");
+    cover->SetActive(false);
+    Settle();
+    // A press that began before the cover showed clicks neither.
+    Press(CenterOf("A"));
+    cover->SetActive(true);
+    Lift();
+    // Nor does one in its first moment, which the player meant for what was there before.
+    Step(RoundToInt(NewlyShown::Seconds / FrameTime) - 4);
+    Tap(CenterOf("A"));
+    EXPECT_EQ(heard, "A:down A:up ");
+    Step(2);
+    Tap(CenterOf("A"));
+    EXPECT_EQ(heard, "A:down A:up Cover:down Cover:up Cover:click ");
+}
+
+// A popup made over the screen, such as a tutorial, is as new as one that was shown.
+TEST_F(PointerTest, APopupMadeOverTheScreenTakesNoPressForAMoment) {
+    Show(R"({ "name": "A", "template": "ui/button" })");
+    Listen("A");
+    Build(R"({ "name": "Popup", "template": "ui/popup" })");
+    Listen("Close");
+    Step();
+    Tap("Close");
+    EXPECT_EQ(heard, "");
+    Settle();
+    Tap("Close");
+    EXPECT_EQ(heard, "Close:down Close:up Close:click ");
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/input/virtual_input.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
@@ -13,7 +14,7 @@ protected:
     // `children` is a list of objects without its brackets.
     void Show(std::string_view children) {
         Build(fmt::format(R"({{ "name": "Screen", "template": "ui/screen", "children": [{}] }})", children));
-        Step();
+        Settle();
     }
 
     template <class T = RectTransform> static Ref<T> Get(std::string_view path) {
@@ -45,4 +46,6 @@ protected:
         Lift();
     }
     void Tap(std::string_view path) { Tap(CenterOf(path)); }
+    // What has just come up takes no press for a moment.
+    void Settle() { Step(RoundToInt(NewlyShown::Seconds / FrameTime) + 1); }
 };

@@ -151,6 +151,7 @@ TEST_F(EndScreen, EqualPickupsSitTogetherWhereTheFirstOfThemWasFound) {
     EXPECT_EQ(AmountsShown(), (std::vector<std::string>{"3", "4", "1", "2", "6"}));
 }
 
+// Runes are counted like bounty, but not doubled.
 TEST_F(EndScreen, DoublingRepeatsBountyAndAllegianceOnceAndNothingElse) {
     const int bounty = Bounty(Save());
     const int runes = Save().GetCurrencyValue(ECurrencyType::HardCurrency);
@@ -161,12 +162,14 @@ TEST_F(EndScreen, DoublingRepeatsBountyAndAllegianceOnceAndNothingElse) {
     Collect<LootCurrency>(ECurrencyType::Allegiance, 40);
     Collect<LootCurrency>(ECurrencyType::HardCurrency, 5);
     const auto screen = ShowEnd(true);
-    Play("until shown Continue");
+    Play("until shown Continue\nwait 1");
+    EXPECT_EQ(TextAt("Runes/Earned"), "5");
 
     screen->DoubleRewards();
     screen->DoubleRewards();
     Run(2);
     EXPECT_EQ(TextAt("Bounty/Earned"), "460");
+    EXPECT_EQ(TextAt("Runes/Earned"), "5");
     EXPECT_EQ(worn->CurrentXp(), 40);
     const auto saved = SaveOnDisk();
     EXPECT_EQ(Bounty(*saved), bounty + 460);

@@ -1,6 +1,9 @@
 #include "engine/graphics/gl/quad_stream.h"
 
 #include "engine/graphics/gl/shaders.h"
+
+#include <cstring>
+
 #include "engine/graphics/sprite.h"
 
 namespace {
@@ -30,7 +33,6 @@ Rect Union(const Rect& a, const Rect& b) {
 QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain) {
     _quads.reserve(MostQuads);
     _bounds.reserve(MostQuads);
-    _vertices.reserve(4 * MostQuads);
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
 
@@ -72,20 +74,31 @@ void QuadStream::BeginFrame(int width, int height, const Color& background, floa
     _size = {width, height};
     _time = time;
     _drawCalls = 0;
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DITHER);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _frame.size = _size;
+    _frame.background = background;
+    _frame.quads.clear();
+    _frame.calls.clear();
+    _frame.drawn.clear();
 }
 
-void QuadStream::EndFrame() {
+bool QuadStream::EndFrame() {
     Flush();
+    _frame.uploads = TextureCache::Uploads();
+    _damage = FindDamage();
+    if (!_damage.empty()) {
+        glBindVertexArray(_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(_frame.quads) * sizeof(Quad), _frame.quads.data(), GL_STREAM_DRAW);
+        glViewport(0, 0, _size.x, _size.y);
+        glDisable(GL_DITHER);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& area : _damage) DrawFrame(area);
+    }
     _textures.EndFrame();
+    std::swap(_frame, _last);
+    return !_damage.empty();
 }
 
 Region QuadStream::Locate(const Sprite* sprite) { return sprite ? _textures.Find(*sprite) : _textures.White(_texture); }
@@ -94,8 +107,9 @@ Region QuadStream::Snapshot() {
     Flush();
     // Without alpha, which a window need not have.
     if (!_snapshot) _snapshot = CreateLayers(_size.x, _size.y, 1, 1, GL_RGB8);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _snapshot);
-    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, 0, 0, _size.x, _size.y);
+    if (_frame.drawn.empty() || _frame.drawn.back().snapshotAfter)
+        _frame.drawn.push_back({{}, {}, static_cast<int>(_frame.quads.size()), 0, false});
+    _frame.drawn.back().snapshotAfter = true;
     return {_snapshot, 0, 1, 1, -1};
 }
 
@@ -139,42 +153,133 @@ QuadStream::Batch* QuadStream::JoinableBatch(const State& state, const Rect& bou
 
 void QuadStream::Flush() {
     if (_quads.empty()) return;
-    _vertices.clear();
-    for (size_t index = 0; index < _batchCount; ++index) {
-        for (const int quad : _batches[index].quads)
-            _vertices.insert(_vertices.end(), _quads[quad].begin(), _quads[quad].end());
-    }
-    glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-    size_t first = 0;
     for (size_t index = 0; index < _batchCount; ++index) {
         const Batch& batch = _batches[index];
-        Use(batch.state);
-        const auto offset = reinterpret_cast<const void*>(6 * first * sizeof(uint16_t));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, offset);
-        first += batch.quads.size();
-        ++_drawCalls;
+        const int call = static_cast<int>(_frame.drawn.size());
+        _frame.drawn.push_back(
+            {batch.state, batch.bounds, static_cast<int>(_frame.quads.size()), static_cast<int>(batch.quads.size()), false});
+        for (const int quad : batch.quads) {
+            _frame.quads.push_back(_quads[quad]);
+            _frame.calls.push_back(call);
+        }
     }
     _quads.clear();
     _bounds.clear();
     _batchCount = 0;
 }
 
-void QuadStream::Use(const State& state) {
+bool QuadStream::SameQuad(int now, int before) const {
+    const State& state = _frame.drawn[_frame.calls[now]].state;
+    // The shine sweeps on with the clock.
+    if (state.shading && state.shading->effects.shine > 0) return false;
+    return std::memcmp(&_frame.quads[now], &_last.quads[before], sizeof(Quad)) == 0 &&
+           state == _last.drawn[_last.calls[before]].state;
+}
+
+PixelRect QuadStream::PixelsOf(const Quad& quad) const {
+    const Rect bounds = BoundsOf(quad);
+    // A pixel of margin, for edges that round outwards.
+    const auto pixel = [](float at, int size, float margin) {
+        return Clamp(static_cast<int>(std::floor((at + 1) / 2 * size + margin)), 0, size);
+    };
+    return {pixel(bounds.x, _size.x, -1), pixel(bounds.y, _size.y, -1), pixel(bounds.Max().x, _size.x, 2),
+            pixel(bounds.Max().y, _size.y, 2)};
+}
+
+std::vector<PixelRect> QuadStream::FindDamage() const {
+    const PixelRect whole{0, 0, _size.x, _size.y};
+    if (_last.size != _frame.size || _last.background != _frame.background || _last.uploads != _frame.uploads)
+        return {whole};
+
+    // Quads that match at the start and at the end are drawn in the same order over every pixel that the others do
+    // not touch, so only those others can change the picture. The screen's copies must fall at matching places.
+    const auto now = std::ssize(_frame.quads), before = std::ssize(_last.quads);
+    const auto shortest = std::min(now, before);
+    std::ptrdiff_t head = 0, tail = 0;
+    while (head < shortest && SameQuad(head, head)) ++head;
+    while (tail < shortest - head && SameQuad(now - 1 - tail, before - 1 - tail)) ++tail;
+    const auto snapshots = [](const Frame& frame) {
+        std::vector<int> at;
+        for (const Call& call : frame.drawn)
+            if (call.snapshotAfter) at.push_back(call.first + call.count);
+        return at;
+    };
+    const std::vector<int> nowAt = snapshots(_frame), beforeAt = snapshots(_last);
+    if (nowAt.size() != beforeAt.size()) return {whole};
+    for (size_t index = 0; index < nowAt.size(); ++index) {
+        const bool inHead = nowAt[index] == beforeAt[index] && nowAt[index] <= head;
+        const bool inTail = now - nowAt[index] == before - beforeAt[index] && now - nowAt[index] <= tail;
+        if (!inHead && !inTail) return {whole};
+    }
+
+    std::vector<PixelRect> changed;
+    if (now == before) {
+        // Most often the same quads, a few of them moved: only those count.
+        for (auto index = head; index < now - tail; ++index) {
+            if (SameQuad(index, index)) continue;
+            changed.push_back(PixelsOf(_frame.quads[index]));
+            changed.push_back(PixelsOf(_last.quads[index]));
+        }
+    } else {
+        for (auto index = head; index < now - tail; ++index) changed.push_back(PixelsOf(_frame.quads[index]));
+        for (auto index = head; index < before - tail; ++index) changed.push_back(PixelsOf(_last.quads[index]));
+    }
+    // Near the whole screen, a few rectangles cost more than one pass over it.
+    constexpr size_t MostAreas = 4;
+    std::vector<PixelRect> areas = Merged(std::move(changed), MostAreas);
+    long area = 0;
+    for (const PixelRect& rect : areas) area += rect.Area();
+    return area * 4 > whole.Area() * 3 ? std::vector{whole} : areas;
+}
+
+void QuadStream::DrawFrame(const PixelRect& area) {
+    glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+    glClearColor(_frame.background.r, _frame.background.g, _frame.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto pixels = [&](const Rect& bounds) {
+        const Vertex low{bounds.x, bounds.y}, high{bounds.Max().x, bounds.Max().y};
+        return PixelsOf({low, high, high, high});
+    };
+    for (const Call& call : _frame.drawn) {
+        if (call.count > 0 && pixels(call.bounds).Overlaps(area) && Use(call.state, area)) {
+            const auto attribute = [&](GLuint index, int count, GLenum type, size_t offset) {
+                offset += static_cast<size_t>(call.first) * sizeof(Quad);
+                glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                                      reinterpret_cast<void*>(offset));
+            };
+            // ES 3.0 has no base vertex for the shared indices: the attributes start at the call's first quad.
+            attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+            attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+            attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+            attribute(3, 1, GL_FLOAT, offsetof(Vertex, layer));
+            glDrawElements(GL_TRIANGLES, 6 * call.count, GL_UNSIGNED_SHORT, nullptr);
+            ++_drawCalls;
+        }
+        if (call.snapshotAfter) {
+            glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+            glBindTexture(GL_TEXTURE_2D_ARRAY, _snapshot);
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, area.left, area.bottom, 0, area.left, area.bottom,
+                                area.right - area.left, area.top - area.bottom);
+        }
+    }
+}
+
+bool QuadStream::Use(const State& state, const PixelRect& area) {
+    PixelRect shown = area;
+    if (state.clip) {
+        const auto pixel = [](float at, int size) { return Clamp(RoundToInt(at), 0, size); };
+        shown = shown.Intersection({pixel(state.clip->x, _size.x), pixel(state.clip->y, _size.y),
+                                    pixel(state.clip->Max().x, _size.x), pixel(state.clip->Max().y, _size.y)});
+        if (shown.IsEmpty()) return false;
+    }
+    glScissor(shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
     if (state.shading) {
         UseEffects(*state.shading);
     } else {
         _plainProgram.Use();
     }
-    if (state.clip) {
-        const auto pixel = [](float at, int size) { return Clamp(RoundToInt(at), 0, size); };
-        const int left = pixel(state.clip->x, _size.x), right = pixel(state.clip->Max().x, _size.x);
-        const int bottom = pixel(state.clip->y, _size.y), top = pixel(state.clip->Max().y, _size.y);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
     glBindTexture(GL_TEXTURE_2D_ARRAY, state.texture);
+    return true;
 }
 
 void QuadStream::UseEffects(const Shading& shading) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/gl/damage.h"
 #include "engine/graphics/gl/program.h"
 #include "engine/graphics/gl/texture_cache.h"
 #include "engine/graphics/material.h"
@@ -13,6 +14,10 @@
 // the same GL state. A quad that needs other state than the one before it may still join an earlier run of its own
 // state, as long as it overlaps nothing drawn since: so the sprites and glyphs of one screen, spread over two atlas
 // pages, take a few calls rather than one for each change of page, and the picture stays the same.
+//
+// The picture is kept from one frame to the next in the buffer drawn on. A frame is drawn only at its end, and only
+// where it differs from the last: a frame like the last draws nothing, and one where a few quads moved draws the
+// rectangles round them, each cleared and drawn through by the whole frame under a scissor.
 class QuadStream {
 public:
     struct Vertex {
@@ -26,8 +31,13 @@ public:
     ~QuadStream();
 
     void BeginFrame(int width, int height, const Color& background, float time);
-    void EndFrame();
+    // Whether it drew anything.
+    bool EndFrame();
+    // Whatever the buffer holds, the next frame is drawn whole.
+    void Forget() { _last.size = {0, 0}; }
     int DrawCalls() const { return _drawCalls; }
+    // Of the last frame, as rectangles in pixels: none when nothing changed.
+    const std::vector<PixelRect>& Damage() const { return _damage; }
 
     // A null sprite is white.
     Region Locate(const Sprite* sprite);
@@ -60,10 +70,33 @@ private:
         std::vector<int> quads;
     };
 
+    // A frame as it is drawn, batch after batch: a call per batch, its quads in order, and where the screen is copied
+    // for a screen effect.
+    struct Call {
+        State state;
+        Rect bounds;
+        int first, count;  // Of the frame's quads.
+        bool snapshotAfter;
+    };
+    struct Frame {
+        Vec2Int size{0, 0};
+        Color background;
+        std::vector<Quad> quads;
+        std::vector<int> calls;  // Which call each quad is drawn by.
+        std::vector<Call> drawn;
+        uint64_t uploads = 0;  // Of pictures to the device before the frame was drawn.
+    };
+
     // Which batch a quad with this state and these bounds may join without changing the picture, if any.
     Batch* JoinableBatch(const State& state, const Rect& bounds);
     void Flush();
-    void Use(const State& state);
+    // Where this frame's picture may differ from the last one's.
+    std::vector<PixelRect> FindDamage() const;
+    bool SameQuad(int now, int before) const;
+    PixelRect PixelsOf(const Quad& quad) const;
+    void DrawFrame(const PixelRect& area);
+    // False when the call shows nowhere in the area.
+    bool Use(const State& state, const PixelRect& area);
     void UseEffects(const Shading& shading);
 
     TextureCache _textures;
@@ -79,6 +112,8 @@ private:
     std::vector<Rect> _bounds;
     std::vector<Batch> _batches;
     size_t _batchCount = 0;  // Those in use: the rest keep their memory for the next frame.
-    std::vector<Vertex> _vertices;
     GLuint _texture = 0;  // Of the last quad.
+
+    Frame _frame, _last;
+    std::vector<PixelRect> _damage;
 };

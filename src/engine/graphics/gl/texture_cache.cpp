@@ -15,12 +15,15 @@ constexpr int LargestPackedTexture = 256;
 constexpr int BackdropIdleFrames = 120;
 constexpr int WhiteSize = SpriteFile::Padded(1);  // A white square opens every page, so plain quads split no batch.
 
+uint64_t uploads = 0;
+
 // From padded pixels laid out level after level, of which the first is `width` by `height`: leaves out the first
 // `skipped` and uploads the next `levels` as the texture's from 0. x and y are where they go at its level 0.
 void UploadLevels(int x, int y, int layer, int width, int height, const uint32_t* pixels, int skipped, int levels) {
     for (int level = 0; level < skipped; ++level) pixels += (width >> level) * (height >> level);
     width >>= skipped;
     height >>= skipped;
+    ++uploads;
     for (int level = 0; level < levels; ++level) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, layer, width >> level, height >> level, 1,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -103,6 +106,7 @@ Region TextureCache::Find(const std::shared_ptr<const Texture>& texture) {
     if (upload.source.expired()) {
         glDeleteTextures(1, &upload.texture);
         upload = {texture, CreateLayers(texture->width, texture->height, 1, 1)};
+        ++uploads;
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, texture->width, texture->height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture->pixels.data());
     }
@@ -183,6 +187,8 @@ void TextureCache::DropPages() {
     _packed.clear();
     _packedTextures.clear();
 }
+
+uint64_t TextureCache::Uploads() { return uploads; }
 
 void TextureCache::EndFrame() {
     // A scene that fills the usual pages by itself gets room to grow instead of being repacked every frame.

@@ -40,6 +40,9 @@ public:
 
     // Regions found earlier are void afterwards.
     void EndFrame();
+    // How many pictures have gone to the device so far, by every cache: while it stands still, a region found again
+    // shows what it showed before.
+    static uint64_t Uploads();
     // Leaves out the largest levels of sprites, which a small screen never shows. Changing it starts the atlas
     // afresh, and voids the regions found earlier.
     void SkipLevels(int levels);

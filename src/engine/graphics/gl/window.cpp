@@ -45,16 +45,15 @@ Window::Window(Vec2Int size, bool fullscreen, bool headless)
     if (!_window) Fail("cannot open an OpenGL ES 3 window");
     _context.reset(SDL_GL_CreateContext(Handle()));
     if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
-    if (!headless) return;
 
     // Both stay bound, and go with the context.
-    GLuint framebuffer = 0, colors = 0;
+    GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &colors);
+    glGenRenderbuffers(1, &_colors);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, colors);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
-    Resize(size);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colors);
+    _framebuffer = framebuffer;
+    _bufferSize = size;
 }
 
 Vec2Int Window::Size() const {
@@ -65,11 +64,15 @@ Vec2Int Window::Size() const {
 
 void Window::Resize(Vec2Int size) {
     _bufferSize = size;
-    if (_headless) {
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    } else {
-        SDL_SetWindowSize(Handle(), size.x, size.y);
-    }
+    if (!_headless) SDL_SetWindowSize(Handle(), size.x, size.y);
+}
+
+bool Window::KeepPicture(Vec2Int size) {
+    if (size == _keptSize) return false;
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
+    _keptSize = size;
+    return true;
 }
 
 bool Window::IsMinimized() const { return SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED; }
@@ -83,11 +86,12 @@ int Window::RefreshRate() const {
 void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::Present() {
-    if (_headless) {
-        glFinish();
-    } else {
-        SDL_GL_SwapWindow(Handle());
-    }
+    if (_headless) return glFinish();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _keptSize.x, _keptSize.y, 0, 0, _keptSize.x, _keptSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(Handle());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
 }
 
 Texture Window::ReadPixels(Vec2Int size) const {

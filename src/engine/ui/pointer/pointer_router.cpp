@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/input/input.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -88,9 +89,11 @@ void PointerRouter::Follow(Track& track, const Pointer& pointer) {
 
     if (pointer.pressed) {
         track.event.pressPosition = pointer.position;
-        track.touched = touched;
-        track.pressed = handler;
-        TellAll(handler, &PointerHandler::OnPointerDown, track.event);
+        // A press on what has only just come up was meant for what lay there before: it goes nowhere.
+        const bool isMeant = !touched || !NewlyShown::IsNew(*touched);
+        track.touched = isMeant ? touched : nullptr;
+        track.pressed = isMeant ? handler : nullptr;
+        TellAll(track.pressed, &PointerHandler::OnPointerDown, track.event);
     } else if ((track.touched || track.dragged) && track.event.delta != Vec2(0)) {
         Drag(track);
     }

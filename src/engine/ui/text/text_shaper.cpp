@@ -10,8 +10,9 @@
 #include <utility>
 
 // A sign belongs to the number after it, but among Arabic words the bidi algorithm sets it on the number's right:
-// "+40" came out as "40+". So in a text with letters written from the right, each signed number is wrapped in an
-// isolate that reads from the left. `marks` are the bytes of the text as written before which a mark went in.
+// "+40" would read "40+". So in a text with letters written from the right, each signed number is wrapped in an
+// isolate that reads from the left. `marks` are the bytes of the text as written before which a mark goes in, the
+// opening and the closing one in turn.
 struct IsolatedText {
     RichText text;
     std::vector<size_t> marks;
@@ -23,7 +24,9 @@ struct IsolatedText {
         return byte - Mark.size() * before;
     }
 
-    static constexpr std::string_view Mark = "\u2066";  // U+2069, which closes it, is as long
+    // Left-to-right isolate and the pop that closes it, as long as each other.
+    static constexpr std::string_view Mark = "\u2066", Close = "\u2069";
+    static_assert(Mark.size() == Close.size());
 };
 
 namespace {
@@ -123,7 +126,7 @@ void ApplyFont(PangoLayout* layout, const TextRequest& request) {
 // A bracket, parenthesis or other paired sign in text that reads from the right takes the shape of its mirror image:
 // "(" there opens to the left. Pango hands the signs among Arabic words to the Latin font, which has them, in a run of
 // the Arabic script, and HarfBuzz leaves them as written when a font without that script's tables draws them: "(0/20)"
-// came out as ")0/20(". So each is held against the font's own glyphs for it and its mirror, and set right.
+// would read ")0/20(". So each is held against the font's own glyphs for it and its mirror, and set right.
 struct Drawn {
     uint32_t glyph;
     char32_t as = 0;
@@ -169,7 +172,7 @@ IsolatedText IsolateSignedNumbers(RichText text) {
     size_t copied = 0;
     for (size_t i = 0; i < isolated.marks.size(); ++i) {
         marked.append(from, copied, isolated.marks[i] - copied);
-        marked += i % 2 == 0 ? "\u2066" : "\u2069";
+        marked += i % 2 == 0 ? IsolatedText::Mark : IsolatedText::Close;
         copied = isolated.marks[i];
     }
     marked.append(from, copied);

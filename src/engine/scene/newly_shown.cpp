@@ -1,0 +1,42 @@
+#include "engine/scene/newly_shown.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+struct Shown {
+    ObjectId object;
+    float at = 0;
+};
+
+// Only the last moment's are kept, so the list stays short.
+struct ShownList {
+    std::vector<Shown> all;
+
+    void Forget(float now) {
+        std::erase_if(all, [now](const Shown& shown) { return now - shown.at >= NewlyShown::Seconds; });
+    }
+};
+}  // namespace
+
+void NewlyShown::Note(const SceneObject& object) {
+    auto& list = Static<ShownList>();
+    const float now = Time::UnscaledNow();
+    list.Forget(now);
+    list.all.push_back({object.Id(), now});
+}
+
+bool NewlyShown::IsNew(const SceneObject& object) {
+    auto& list = Static<ShownList>();
+    if (list.all.empty()) return false;
+    list.Forget(Time::UnscaledNow());
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        const ObjectId id = each->Id();
+        if (std::ranges::any_of(list.all, [id](const Shown& shown) { return shown.object == id; })) return true;
+    }
+    return false;
+}
