@@ -12,6 +12,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard_layout.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/text/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -177,7 +178,11 @@ void GameUIManager::ShowTouchControls(bool shown) {
 }
 
 void GameUIManager::ShowControlsInUse() {
-    for (const auto& control : _touchControls) control->SetActive(_showsTouchControls);
+    for (const auto& control : _touchControls) {
+        control->SetActive(_showsTouchControls);
+        // The touch that brought them up is the player's own: the other thumb may press fire at once.
+        if (_showsTouchControls) NewlyShown::Forget(*control);
+    }
     if (_keysPanel) _keysPanel->SetActive(!_showsTouchControls);
     ChangeVirtualAnalogStickMode();
 }
@@ -213,6 +218,7 @@ void GameUIManager::ChangeVirtualAnalogStickMode() {
     // The dynamic stick draws nothing until a thumb lands, and that thumb brings the other controls back.
     _dynamicVirtualAnalogStick->Owner().SetActive(isDynamic);
     _fixedVirtualAnalogStick->Owner().SetActive(!isDynamic && _showsTouchControls);
+    if (_showsTouchControls) NewlyShown::Forget(_fixedVirtualAnalogStick->Owner());
 }
 
 void GameUIManager::PressEvasion() {
