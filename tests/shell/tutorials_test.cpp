@@ -177,9 +177,9 @@ TEST_F(Tutorials, EscapeOnTheCodexArrowOnlyPutsItAway) {
 // The market's popup over the codex would speak of a button that is not there.
 TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
     Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Step();
     Controller().PlayTutorial(ETutorialKey::shop);
     Controller().PlayTutorial(ETutorialKey::gundex2);
-    Step();
     CloseShown();
     ASSERT_TRUE(IsShown("Menu/Gundex"));
     Run(0.6f);

@@ -1,3 +1,4 @@
+#include "art/app_icon.h"
 #include "art/contact_sheet.h"
 #include "kitchen.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     std::string assets, out;
     std::vector<std::string> preview;
     float zoom = 1.5f;
+    std::vector<std::string> icon;
 
     CLI::App options("Turns the sources under assets/ into what the game loads.");
     auto* assetsOption = options.add_option("--assets", assets, "The sources")->check(CLI::ExistingDirectory);
@@ -17,10 +19,14 @@ int main(int argc, char** argv) {
         ->expected(2, -1)
         ->excludes(assetsOption);
     options.add_option("--zoom", zoom, "The preview's magnification")->check(CLI::Range(0.05, 16.0));
+    options.add_option("--icon", icon, "FILE.svg FOLDER NAME: draw the desktop's icon in its usual sizes")
+        ->expected(3)
+        ->excludes(assetsOption);
     options.require_option();
     try {
         options.parse(argc, argv);
-        if (assets.empty() && preview.empty()) throw CLI::RequiredError("--assets or --preview");
+        if (assets.empty() && preview.empty() && icon.empty())
+            throw CLI::RequiredError("--assets, --preview or --icon");
         if (!preview.empty() && !preview.back().ends_with(".png"))
             throw CLI::ValidationError("--preview", "the last file is the one to write, and must be a .png");
     } catch (const CLI::ParseError& error) {
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (!icon.empty()) {
+            WriteAppIcons(icon[0], icon[1], icon[2]);
+            return 0;
+        }
         if (!preview.empty()) {
             WriteContactSheet({preview.begin(), preview.end() - 1}, preview.back(), zoom);
             return 0;

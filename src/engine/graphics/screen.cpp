@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
@@ -114,7 +115,13 @@ private:
 
 const FrameHook followWindow(Phase::Input, -100, [] { Static<Display>().FollowWindow(); });
 const FrameHook runPanels(Phase::AfterLateUpdate, 100, [] { Static<Display>().RunPanels(); });
-const FrameHook present(Phase::Draw, 0, [] { Static<Display>().Present(); });
+const FrameHook present(Phase::Draw, 0, [] {
+    Display& display = Static<Display>();
+    display.Present();
+    // How much of the game needed drawing, for whoever weighs what a window costs.
+    if (Application::HasQuit() && !Application::Settings().headless)
+        Log::Info("{} of {} frames drawn in {:.1f} s", display.FramesDrawn(), Time::Frame(), Time::UnscaledNow());
+});
 
 }  // namespace
 
