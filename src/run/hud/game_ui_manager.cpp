@@ -160,15 +160,14 @@ void GameUIManager::FitToInput() {
     }
 }
 
-// A press on the pause button, or in a menu over the run, is no sign of a touch player.
+// A press on the pause button, or on a panel or a menu over the run, is no sign of a touch player.
 bool GameUIManager::IsFieldPressed() const {
     if (Time::Scale() == 0) return false;
     for (const Pointer& pointer : Input::Pointers()) {
         if (!pointer.pressed) continue;
         const Ref<Graphic> graphic = PointerRouter::GraphicAt(pointer.position);
-        if (!graphic) return true;
-        const Ref<SceneObject> handler = PointerRouter::HandlerOf(graphic->Owner());
-        if (!handler || handler.Get() == &_dynamicVirtualAnalogStick->Owner()) return true;
+        if (!graphic || PointerRouter::HandlerOf(graphic->Owner()).Get() == &_dynamicVirtualAnalogStick->Owner())
+            return true;
     }
     return false;
 }
