@@ -6,6 +6,7 @@
 #include "combat/damage/element.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/daily_quests_manager.h"
@@ -212,6 +213,10 @@ TEST_F(QuestManagers, AMainQuestIsAnnouncedOnceAndClaimedStepByStepToItsEnd) {
     claims.SetValue(1);
     Run(0.5f);
     EXPECT_EQ(Notices(), 1);
+    // Down where it is read, it hangs below the band of 88 at the top, which holds a screen's title or the hub's logo.
+    Run(0.3f);
+    const auto notice = RectTransform::Of(*FindObjects("Area/Notice(Clone)").front());
+    EXPECT_LE(notice->AnchoredPosition().y, -88);
     Lifetime().ClaimQuest(habit);
     EXPECT_EQ(Lifetime().GetStatAt(habit)->index, 1);
 
