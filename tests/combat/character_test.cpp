@@ -96,7 +96,7 @@ TEST_F(CharacterTest, AimPrefersTheVisibleThenTheShieldedAndNeverTheHidden) {
 }
 
 // Everything of an area that stops shots hides what stands behind it, on the player's row and a little off it, where a
-// thin line of sight once slipped past what the shots hit.
+// thin line of sight could slip past what the shots hit.
 TEST_F(CharacterTest, WhatStopsShotsInEachAreaHidesFromTheAim) {
     const std::vector<std::pair<std::string, std::string>> areas = {
         {"planet", "oi#c"}, {"comet", "oi#c"}, {"star", "oi#c"}, {"satellite", "oi#c"}, {"void", "oic"}};

@@ -2,6 +2,8 @@
 
 #include <SDL_events.h>
 
+#include <functional>
+
 #include "engine/core/application.h"
 #include "engine/core/statics.h"
 #include "engine/graphics/screen.h"
@@ -70,6 +72,23 @@ TEST_F(InputTest, SticksHaveADeadZoneAndPointUp) {
         Step();
         EXPECT_NEAR(Input::GetAxis("Vertical"), expected, 1e-3);
     }
+}
+
+TEST_F(InputTest, TheLastDeviceIsTheOneLastPressedOrTilted) {
+    EXPECT_EQ(Input::LastDevice(), EInputDevice::None);
+    const auto after = [this](const std::function<void()>& act) {
+        act();
+        Step(2);
+        return Input::LastDevice();
+    };
+    EXPECT_EQ(after([] { VirtualInput::FingerDown(0, {10, 10}); }), EInputDevice::Finger);
+    EXPECT_EQ(after([] { VirtualInput::SetKey(EKey::D, true); }), EInputDevice::Keys);
+    EXPECT_EQ(after([] { VirtualInput::FingerMove(0, {40, 10}); VirtualInput::SetKey(EKey::D, false); }), EInputDevice::Keys)
+        << "neither a moving finger nor a release is a new press";
+    EXPECT_EQ(after([] { VirtualInput::SetPadAxis(EPadAxis::LeftX, 0.3f); }), EInputDevice::Keys) << "a stick at rest";
+    EXPECT_EQ(after([] { VirtualInput::SetPadAxis(EPadAxis::LeftX, 0.9f); }), EInputDevice::Gamepad);
+    EXPECT_EQ(after([] { VirtualInput::MoveMouse({5, 5}); }), EInputDevice::Gamepad);
+    EXPECT_EQ(after([] { VirtualInput::SetMouseButton(EMouseButton::Left, true); }), EInputDevice::Mouse);
 }
 
 TEST_F(InputTest, FingersKeepTheirNumbersAndPressWhereTheyLanded) {

@@ -165,12 +165,21 @@ TEST_F(Tutorials, ClosingTheCodexArrowOpensTheCodex) {
     EXPECT_TRUE(IsShown("Menu/Gundex"));
 }
 
+// Escape, or the cross, is "not now": the popup goes and the hub stays.
+TEST_F(Tutorials, EscapeOnTheCodexArrowOnlyPutsItAway) {
+    Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Play("wait 1\nkey Escape\nwait 0.5");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(IsShown("Menu/Gundex"));
+    EXPECT_EQ(_ends, 1);
+}
+
 // The market's popup over the codex would speak of a button that is not there.
 TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
     Controller().PlayTutorial(ETutorialKey::gundexArrow);
+    Step();
     Controller().PlayTutorial(ETutorialKey::shop);
     Controller().PlayTutorial(ETutorialKey::gundex2);
-    Step();
     CloseShown();
     ASSERT_TRUE(IsShown("Menu/Gundex"));
     Run(0.6f);

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <fstream>
 #include <iostream>
 
 #include "drive/driver.h"
+#include "drive/process_memory.h"
 #include "engine/core/application.h"
 #include "engine/system/files.h"
 #include "progress/hub/global_stats_manager.h"
@@ -19,18 +17,6 @@
 namespace {
 
 constexpr int Runs = 30;
-
-// Of this process, in megabytes: now, and at its most.
-std::pair<double, double> Resident() {
-    std::ifstream status("/proc/self/status");
-    double now = 0, most = 0;
-    for (std::string line; std::getline(status, line);) {
-        const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
-        if (line.starts_with("VmRSS:")) now = kilobytes();
-        if (line.starts_with("VmHWM:")) most = kilobytes();
-    }
-    return {now, most};
-}
 
 constexpr const char* OneRun = R"(open stage 1
 until shown Pregame/Safe/Body/Side/Play
@@ -60,9 +46,9 @@ void ThirtyRuns(benchmark::State& state) {
         for (int run = 1; run <= Runs; ++run) {
             driver.RunScript(OneRun, fmt::format("run {}", run));
             driver.ForgetFrameCosts();
-            resident.push_back(Resident().first);
-            most = Resident().second;
-            const double heap = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+            resident.push_back(ProcessMemory::StatusMegabytes("VmRSS"));
+            most = ProcessMemory::StatusMegabytes("VmHWM");
+            const double heap = ProcessMemory::HeapMegabytes();
             std::cerr << fmt::format("after run {:2}: {:.0f} MB resident, {:.1f} MB of heap in use\n", run,
                                      resident.back(), heap);
         }

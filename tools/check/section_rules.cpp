@@ -130,7 +130,7 @@ void DemandFairSpawns(const Room& room, const SpawnPoints& points, Vec2 start, c
     constexpr float LeastFromStart = 6;
     constexpr int FewestPoints = 3, MostPoints = 5;
     if (!points.empty() && (std::ssize(points) < FewestPoints || std::ssize(points) > MostPoints)) {
-        Log::Error("{}: Room.rows: has {} spawn points, and a fair room {} to {}", file, points.size(), FewestPoints,
+        Log::Error("{}: Room.rows: has {} spawn points, and a fair room has {} to {}", file, points.size(), FewestPoints,
                    MostPoints);
     }
     for (const auto& point : points) {

@@ -56,7 +56,8 @@ std::set<std::string> SameInEveryLanguage() {
     return {"VELMARS", "VELMAR", "QUORIN", "QUORINS", "TORVEL", "MIREK", "QUILLAN", "OSTRAK", "VENNICK", "HOLLOX",
             "TOVIN", "GNARL", "GREBBLE", "MELQO", "KILNMAW", "FENDREL", "MOSSBACK", "SHIVER", "OLD", "EMBER", "THE",
             "BROKEN", "REACH", "VOID", "KVX", "PLAYWORKS", "LOUDSNAIL", "AUDIO", "SPACE", "OK", "FPS", "MAX", "LV",
-            "II", "III", "AUTO", "NORMAL", "METAL", "AIRBAG", "CRIT", "ELEM", "MULTI", "PREC"};
+            "II", "III", "AUTO", "NORMAL", "METAL", "AIRBAG", "CRIT", "ELEM", "MULTI", "PREC",
+            "SHIFT"};  // as keyboards everywhere print it
 }
 
 // Words that a language shares with English, so that a text may stay as it is.

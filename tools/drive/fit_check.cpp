@@ -10,6 +10,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -107,6 +108,60 @@ bool LieOverEachOther(const ShownText& a, const ShownText& b) {
     return a.layer == b.layer && !first.IsChildOf(second) && !second.IsChildOf(first) && OverlapOf(a.text, b.text) > Slack;
 }
 
+// What a control belongs to directly below its canvas, as for a text.
+const SceneObject* LayerOf(const SceneObject& object, const Canvas& canvas) {
+    const SceneObject* layer = &object;
+    while (layer->Parent() && layer->Parent().Get() != &canvas.Owner()) layer = layer->Parent().Get();
+    return layer;
+}
+
+struct ShownControl {
+    Ref<Control> control;
+    const SceneObject* layer;
+    Rect box;
+};
+
+// The controls that a finger could reach: shown on a screen canvas and not cut away by a scroll view's edge.
+std::vector<ShownControl> ShownControls() {
+    std::vector<ShownControl> shown;
+    for (const auto& control : FindComponents<Control>()) {
+        const SceneObject& object = control->Owner();
+        if (!control->IsEnabled() || !ScreenReader::IsShown(object)) continue;
+        const auto canvas = object.GetComponentInParent<Canvas>();
+        const auto rect = RectTransform::Find(object);
+        if (!canvas || !canvas->IsOverlay() || !rect) continue;
+        Rect box = rect->WorldRect();
+        if (const auto mask = object.GetComponentInParent<Mask>()) {
+            const Rect cut = RectTransform::Of(mask->Owner())->WorldRect();
+            if (!box.Overlaps(cut)) continue;
+            box = Rect::FromCorners(glm::max(box.Min(), cut.Min()), glm::min(box.Max(), cut.Max()));
+        }
+        shown.push_back({control, LayerOf(object, *canvas), box});
+    }
+    return shown;
+}
+
+float AreaOf(const Rect& box) { return box.width * box.height; }
+
+// How much of the smaller of two boxes the other covers.
+float ShareCovered(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    if (high.x <= low.x || high.y <= low.y) return 0;
+    return (high.x - low.x) * (high.y - low.y) / std::min(AreaOf(a), AreaOf(b));
+}
+
+// Two controls of one layer, neither inside the other, of which one covers a good part of the other: it takes taps
+// meant for the other. Touching edges and a corner over a corner are in their place; so is what covers most of the
+// screen to catch a tap anywhere, as a tooltip does to close.
+bool ControlsLieOverEachOther(const ShownControl& a, const ShownControl& b) {
+    constexpr float Covered = 0.2f;
+    const float screen = AreaOf(Rect::FromCorners({0, 0}, Screen::Size()));
+    const SceneObject &first = a.control->Owner(), &second = b.control->Owner();
+    if (a.layer != b.layer || &first == &second || first.IsChildOf(second) || second.IsChildOf(first)) return false;
+    if (std::max(AreaOf(a.box), AreaOf(b.box)) > screen / 3) return false;
+    return ShareCovered(a.box, b.box) > Covered;
+}
+
 // The signs that enclose in pairs. Whichever way a text reads, the left one of a pair is drawn opening and the right
 // one closing.
 constexpr std::u32string_view Openers = U"([{<«‹⟨", Closers = U")]}>»›⟩";
@@ -181,6 +236,14 @@ std::vector<std::string> FitCheck::Faults() {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const ShownText &a = shown[i], &b = shown[j];
             if (LieOverEachOther(a, b)) faults.push_back(fmt::format("{}: lies over {}", NameOf(*a.label), NameOf(*b.label)));
+        }
+    }
+    const std::vector<ShownControl> controls = ShownControls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            if (!ControlsLieOverEachOther(controls[i], controls[j])) continue;
+            faults.push_back(fmt::format("the control {} lies over the control {} ({:.0f}% of it)", controls[i].control->Owner().Path(),
+                                         controls[j].control->Owner().Path(), 100 * ShareCovered(controls[i].box, controls[j].box)));
         }
     }
     return faults;

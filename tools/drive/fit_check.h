@@ -9,7 +9,8 @@ struct ShapedText;
 
 // What a player would frown at in the texts on screen: one line for each shown label whose text runs out of its box,
 // is shrunk below the smallest size that reads, runs off the screen, is cut off by a mask, lies over another text or
-// draws a pair of brackets the wrong way round.
+// draws a pair of brackets the wrong way round; and one for each control drawn over another, such as a row of a
+// list pushed under a button.
 // Each names the label's path and its text code, or its text when the game wrote it.
 namespace FitCheck {
 constexpr float SmallestSize = 18;  // in units of the 1280x720 reference

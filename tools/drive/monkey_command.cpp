@@ -2,14 +2,12 @@
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <fstream>
-#include <malloc.h>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "drive/driver.h"
 #include "drive/finger.h"
+#include "drive/process_memory.h"
 #include "drive/screen_reader.h"
 #include "engine/core/time.h"
 #include "engine/flowchart/flowchart.h"
@@ -39,7 +37,8 @@ public:
             if (SecondsSince(start) >= nextReport) {
                 // Mapped files (code, fonts, sounds) and the heap apart, to tell a cache filling from growth.
                 fmt::print("monkey at {:.0f} s: resident {:.1f} MB (files {:.1f} MB), heap in use {:.1f} MB\n",
-                           nextReport, StatusMegabytes("VmRSS"), StatusMegabytes("RssFile"), HeapMegabytes());
+                           nextReport, ProcessMemory::StatusMegabytes("VmRSS"), ProcessMemory::StatusMegabytes("RssFile"),
+                           ProcessMemory::HeapMegabytes());
                 std::fflush(stdout);
                 nextReport += MemoryReportEvery;
             }
@@ -64,17 +63,6 @@ private:
                 fmt::print("{} ({}): {}\n", chart->Owner().Path(), chart->IsActiveAndEnabled() ? "active" : "inactive", waiting);
         }
     }
-    // A line of /proc/self/status, such as VmRSS or RssFile, in MB.
-    static double StatusMegabytes(std::string_view field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field) && line[field.size()] == ':') return std::stod(line.substr(field.size() + 1)) / 1024;
-        }
-        return 0;
-    }
-    // What the program holds of the heap; the rest of the resident memory is code, mapped files and freed heap that
-    // the allocator keeps for later.
-    static double HeapMegabytes() { return mallinfo2().uordblks / (1024.0 * 1024); }
     static float SecondsSince(int64_t frame) { return (Time::Frame() - frame) * Driver::FrameTime; }
     float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_dice); }
     Vec2 AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Vec2(Screen::Size()); }

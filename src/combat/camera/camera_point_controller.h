@@ -7,7 +7,8 @@
 
 class VirtualCamera;
 
-// The point that the camera follows. It trails the player and leans a little towards what the player aims at.
+// The point that the camera follows. It trails the player and leans a little towards what the player aims at. The view
+// also leans, as far as it takes, so that the target and what is kept in view are not under the HUD.
 class CameraPointController : public Component {
 public:
     static void Describe(TypeInfo<CameraPointController>& type);
@@ -21,11 +22,16 @@ public:
     void SetSize(float size);
     // Keeps the view inside the place being played; empty lets it go anywhere.
     void SetBounds(std::optional<Rect> bounds);
+    // A boss, an open portal: kept clear of the HUD while it is on the screen, active and alive. `size` is that of its
+    // box, standing on its place.
+    void KeepInView(Ref<SceneObject> object, Vec2 size);
 
 private:
     void OnStart() override;
     void Update() override;
     Routine Teleport();
+    // The view's lean, and how far it opens, to take what matters out from under the HUD.
+    std::pair<Vec2, float> ClearingLean(Vec2 destination) const;
     Routine OpenLens(float size);
 
     Ref<SceneObject> _mainTarget;
@@ -37,4 +43,12 @@ private:
 
     float _currentMovementSpeed = 5;
     RoutineHandle _lensRoutine;
+
+    struct Kept {
+        Ref<SceneObject> object;
+        Vec2 size;
+    };
+    std::vector<Kept> _keptInView;
+    Vec2 _lean{0, 0};
+    float _widening = 1;
 };

@@ -1,6 +1,8 @@
 #include "enemies/bosses/boss_ai.h"
 
+#include "combat/camera/camera_point_controller.h"
 #include "combat/characters/character_data_controller.h"
+#include "progress/characters/character_sheet.h"
 #include "run/loot/loot_drop_behaviour.h"
 #include "combat/damage/stats_controller.h"
 #include "enemies/ai/ai_system.h"
@@ -33,6 +35,11 @@ void BossAI::OnStart() {
     _deathRoutine = GetComponentInChildren<IDeathRoutine>(Search::IncludeInactive);
     const auto data = GetComponent<CharacterDataController>();
     if (!data->GetCharacterSheet()) data->LoadCharacter(data->DefaultCharacter());
+    // The whole fight turns on seeing it, and on seeing it wind up.
+    if (const auto camera = FindComponent<CameraPointController>()) {
+        const float height = 2 * data->GetCharacterSheet()->HitCollisionSize();
+        camera->KeepInView(Owner(), Vec2(height * 0.8f, height));
+    }
     _weaponController->OnEndAction.Register(Bind(this, &BossAI::NextAction));
     _weaponController->SetProjectileSpeedNerf(AISystem::Instance()->ProjectileSpeedNerf());
     WatchCutscenes(Bind(this, [this] { _isWaitingCutscene = true; }),

@@ -23,8 +23,16 @@ public:
     // is shorter than the view, the view is centred on it. The shake may still stray past it.
     void SetBounds(Rect bounds) { _bounds = bounds; }
     // Where the view, at that aspect and centred on `place`, comes to rest inside `bounds` so grown.
-    Vec2 ConfinedTo(Vec2 place, const Rect& bounds, float aspect) const;
+    Vec2 ConfinedTo(Vec2 place, const Rect& bounds, float aspect, float widening = 1) const;
     void ClearBounds() { _bounds.reset(); }
+    // Where the view comes to rest when it follows `place`, before any lean, widened by `widening`.
+    Vec2 RestingView(Vec2 place, float widening = 1) const;
+    // Half the width and height of the view, in units, widened by `widening`.
+    Vec2 HalfView(float widening = 1) const;
+    // Opens the view by this factor over its lens size, on top of the lean.
+    void SetWidening(float widening) { _widening = widening; }
+    // Moves the view by this much after the bounds have had their say, as far past them as it takes.
+    void SetLean(Vec2 lean) { _lean = lean; }
 
 private:
     void OnEnable() override;
@@ -43,5 +51,8 @@ private:
     float _noiseReach = 0.15f;
     float _noiseFrequency = 18;
     bool _cut = true;
+    Vec2 _lean{0, 0};
+    float _widening = 1;
+    Vec2 _laidLean{0, 0};  // What of the lean stands in its own place, when it steers the camera that it is on.
     std::optional<Rect> _bounds;
 };

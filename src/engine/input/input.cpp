@@ -77,6 +77,7 @@ bool Input::GetKeyUp(EKey key) { return State().Key(key).Released(); }
 bool Input::GetKeyTyped(EKey key) { return State().KeyTyped(key); }
 
 std::span<const Pointer> Input::Pointers() { return State().Pointers(); }
+EInputDevice Input::LastDevice() { return State().LastDevice(); }
 std::span<const Pointer> Input::Touches() { return Pointers().subspan(1); }
 Pointer Input::Mouse() { return Pointers().front(); }
 Pointer Input::PrimaryPointer() { return Touches().empty() ? Mouse() : Touches().front(); }

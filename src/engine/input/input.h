@@ -23,6 +23,11 @@ struct Pointer {
     bool canceled = false;  // released by the loss of focus and not by the player: no click should follow
 };
 
+// What the player last worked the game with. Keys and gamepads count as they are pressed or tilted, the mouse and
+// fingers as they go down; moving the mouse does not count.
+enum class EInputDevice { None, Keys, Gamepad, Mouse, Finger };
+inline bool IsKeysOrPad(EInputDevice device) { return device == EInputDevice::Keys || device == EInputDevice::Gamepad; }
+
 // What the player is doing this frame. The state changes only at the start of a frame, and a press and release that
 // arrive together are spread over two frames, so no tap is too quick to be seen.
 //
@@ -51,6 +56,8 @@ public:
     static bool GetMouseButtonDown(EMouseButton button);
     // Notches turned this frame; y is positive away from the player.
     static Vec2 Wheel();
+    // None until the first press of the game.
+    static EInputDevice LastDevice();
 
     // A text field turns this on while it has the caret. It brings up the screen keyboard, where there is one, and
     // keeps keys from working named buttons and axes, to the end of the frame in which it is turned off: the Return or

@@ -39,7 +39,34 @@ void InputState::ReleasePad(int pad) {
 void InputState::BeginFrame() {
     ForgetLastFrame();
     for (InputEvent& event : std::exchange(_queue, {})) {
-        if (!TryApply(event)) Push(std::move(event));
+        if (!TryApply(event)) {
+            Push(std::move(event));
+        } else {
+            NoteDevice(event);
+        }
+    }
+}
+
+void InputState::NoteDevice(const InputEvent& event) {
+    // A stick that rests a little off its middle does not take the game from the fingers.
+    constexpr float Tilt = 0.5f;
+    switch (event.kind) {
+        case EKind::Key:
+            if (event.down) _lastDevice = EInputDevice::Keys;
+            break;
+        case EKind::PadButton:
+            if (event.down) _lastDevice = EInputDevice::Gamepad;
+            break;
+        case EKind::PadAxis:
+            if (std::abs(event.value.x) > Tilt) _lastDevice = EInputDevice::Gamepad;
+            break;
+        case EKind::MouseButton:
+            if (event.down) _lastDevice = EInputDevice::Mouse;
+            break;
+        case EKind::Finger:
+            if (event.down) _lastDevice = EInputDevice::Finger;
+            break;
+        default: break;
     }
 }
 

@@ -51,6 +51,7 @@ public:
 
     std::span<const Pointer> Pointers() const { return _pointers; }
     Vec2 Wheel() const { return _wheel; }
+    EInputDevice LastDevice() const { return _lastDevice; }
     const std::string& TypedText() const { return _typedText; }
 
 private:
@@ -61,6 +62,7 @@ private:
     bool TryApply(const InputEvent& event);
     bool TryApplyMouse(const InputEvent& event);
     bool TryApplyFinger(const InputEvent& event);
+    void NoteDevice(const InputEvent& event);
     int FreeFingerId() const;
 
     std::vector<InputEvent> _queue;
@@ -73,4 +75,5 @@ private:
     std::map<int, int> _fingerIds;  // from the sender's number to the pointer's id
     Vec2 _wheel{0, 0};
     std::string _typedText;
+    EInputDevice _lastDevice = EInputDevice::None;
 };

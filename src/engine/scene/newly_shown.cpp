@@ -30,6 +30,10 @@ void NewlyShown::Note(const SceneObject& object) {
     list.all.push_back({object.Id(), now});
 }
 
+void NewlyShown::Forget(const SceneObject& object) {
+    std::erase_if(Static<ShownList>().all, [id = object.Id()](const Shown& shown) { return shown.object == id; });
+}
+
 bool NewlyShown::IsNew(const SceneObject& object) {
     auto& list = Static<ShownList>();
     if (list.all.empty()) return false;

@@ -11,4 +11,6 @@ inline constexpr float Seconds = 0.3f;
 void Note(const SceneObject& object);
 // Whether it, or one of its parents, was shown within the last `Seconds` of unscaled time.
 bool IsNew(const SceneObject& object);
+// Takes presses at once: what the player's own touch has just brought up, such as the run's touch controls.
+void Forget(const SceneObject& object);
 }  // namespace NewlyShown

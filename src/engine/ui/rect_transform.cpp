@@ -127,6 +127,8 @@ void RectTransform::RebuildLayout() {
 }
 
 void RectTransform::OnParentChanged() {
+    // Told to everything below the object that moved, whose own parents stay: all of them may now mirror otherwise.
+    _mirrorMemo = {};
     _slot = {};
     _drivenSize = {};
     Place();

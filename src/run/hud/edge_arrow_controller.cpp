@@ -6,6 +6,7 @@
 #include "combat/damage/stats_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/reflection/describe.h"
+#include "run/hud/screen_cover.h"
 
 REGISTER_TYPE(EdgeArrowController) {
     FIELD(_edgeArrowModel);
@@ -41,6 +42,7 @@ void EdgeArrowController::LateUpdate() {
         if (isShown) shown.push_back(_edgeArrows[i].Get());
     }
     SpreadArrows(shown, *camera);
+    KeepOffCovers(shown, *camera);
 }
 
 namespace {
@@ -115,6 +117,35 @@ void EdgeArrowController::SpreadArrows(const std::vector<SceneObject*>& arrows, 
         for (size_t i = group.first; i < group.end; ++i) {
             slots[i].arrow->SetPosition(ToVec3(edge.At(along + slots[i].width / 2)));
             along += slots[i].width;
+        }
+    }
+}
+
+// An arrow under the pause button or the health bar cannot be seen and hides what it lies on: it slides along the
+// edge to the nearest place clear of the HUD.
+void EdgeArrowController::KeepOffCovers(const std::vector<SceneObject*>& arrows, const Camera& camera) const {
+    constexpr float Air = 0.03f;  // Of the screen, around each cover: the arrow has a size.
+    constexpr int Steps = 100;
+    const std::vector<Rect> covers = ScreenCover::Areas();
+    if (covers.empty()) return;
+    const Vec2 corner = camera.ViewportToWorldPoint({0, 0});
+    const Vec2 opposite = camera.ViewportToWorldPoint({1, 1});
+    const Edge edge{glm::min(corner, opposite), glm::max(corner, opposite)};
+    const auto isClear = [&](Vec2 world) {
+        const Vec2 share = ToVec2(camera.WorldToViewportPoint(ToVec3(world)));
+        return std::ranges::none_of(covers, [&](const Rect& cover) {
+            return Rect::FromCorners(cover.Min() - Air, cover.Max() + Air).Contains(share);
+        });
+    };
+    for (SceneObject* arrow : arrows) {
+        const float along = edge.Along(arrow->Position2D());
+        if (isClear(edge.At(along))) continue;
+        for (int step = 1; step < Steps / 2; ++step) {
+            const float by = edge.Length() * static_cast<float>(step) / Steps;
+            const Vec2 before = edge.At(along - by), after = edge.At(along + by);
+            if (!isClear(before) && !isClear(after)) continue;
+            arrow->SetPosition(ToVec3(isClear(before) ? before : after));
+            break;
         }
     }
 }

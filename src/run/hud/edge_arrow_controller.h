@@ -27,6 +27,7 @@ private:
     // False when the enemy needs no arrow.
     bool PlaceArrow(SceneObject& arrow, const SceneObject& enemy, const Camera& camera) const;
     void SpreadArrows(const std::vector<SceneObject*>& arrows, const Camera& camera) const;
+    void KeepOffCovers(const std::vector<SceneObject*>& arrows, const Camera& camera) const;
 
     Ref<SceneObject> _edgeArrowModel;  // Drawn pointing down, with its tip at the origin.
     Ref<Camera> _camera;               // The main camera when empty.

@@ -10,11 +10,16 @@
 #include "run/messages.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
+#include "engine/input/keyboard_layout.h"
+#include "engine/scene/newly_shown.h"
 #include "engine/text/format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/pointer/pointer_trigger.h"
 #include "progress/hub/global_stats_manager.h"
 #include "progress/save/player_save.h"
@@ -54,6 +59,12 @@ REGISTER_TYPE(GameUIManager) {
     FIELD(_floorCountBG);
     FIELD(_floorCountPanel);
     FIELD(_floorCountText);
+    FIELD(_touchControls);
+    FIELD(_keysPanel);
+    FIELD(_keysSwap);
+    FIELD(_keysEvasionCooldown);
+    FIELD(_evadeKey);
+    FIELD(_swapKey);
     METHOD(Hide);
     METHOD(Show);
     METHOD(DisplayInteractionButton);
@@ -89,6 +100,9 @@ void GameUIManager::OnCreate() {
 }
 
 void GameUIManager::OnStart() {
+    // A run begun from a phone shows its controls from the start; one begun with a mouse or keys waits for a touch.
+    _showsTouchControls = Input::LastDevice() == EInputDevice::Finger;
+    ShowControlsInUse();
     UpdateInteractionButtons();
     ChangeVirtualAnalogStickMode();
     UpdateDangerLabel();
@@ -98,10 +112,12 @@ void GameUIManager::OnStart() {
 }
 
 void GameUIManager::Update() {
+    FitToInput();
     if (_evasionController) {
         const float cooldown = _evasionController->Cooldown();
         _evasionSprite->SetSprite(cooldown > 0 ? _evasionCooldownSprite : _evasionActiveSprite);
         _evasionCooldownIndicator->SetFillAmount(cooldown);
+        if (_keysEvasionCooldown) _keysEvasionCooldown->SetFillAmount(cooldown);
     }
     // The language can only change during a pause.
     if (Time::Scale() == 0) UpdateDangerLabel();
@@ -134,6 +150,49 @@ void GameUIManager::BindControls(SceneObject& character) {
     _dynamicVirtualAnalogStick->OnMoveStick.AddListener(steer);
 }
 
+void GameUIManager::FitToInput() {
+    const EInputDevice device = Input::LastDevice();
+    if (IsKeysOrPad(device)) {
+        ShowTouchControls(false);
+        if (std::exchange(_keysShownFor, device) != device) ShowKeys();
+    } else if (IsFieldPressed()) {
+        ShowTouchControls(true);
+    }
+}
+
+// A press on the pause button, or on a panel or a menu over the run, is no sign of a touch player.
+bool GameUIManager::IsFieldPressed() const {
+    if (Time::Scale() == 0) return false;
+    for (const Pointer& pointer : Input::Pointers()) {
+        if (!pointer.pressed) continue;
+        const Ref<Graphic> graphic = PointerRouter::GraphicAt(pointer.position);
+        if (!graphic || PointerRouter::HandlerOf(graphic->Owner()).Get() == &_dynamicVirtualAnalogStick->Owner())
+            return true;
+    }
+    return false;
+}
+
+void GameUIManager::ShowTouchControls(bool shown) {
+    if (std::exchange(_showsTouchControls, shown) != shown) ShowControlsInUse();
+}
+
+void GameUIManager::ShowControlsInUse() {
+    for (const auto& control : _touchControls) {
+        control->SetActive(_showsTouchControls);
+        // The touch that brought them up is the player's own: the other thumb may press fire at once.
+        if (_showsTouchControls) NewlyShown::Forget(*control);
+    }
+    if (_keysPanel) _keysPanel->SetActive(!_showsTouchControls);
+    ChangeVirtualAnalogStickMode();
+}
+
+// The keys as the keyboard's layout prints them, or the gamepad's face buttons by their usual letters.
+void GameUIManager::ShowKeys() {
+    const bool isPad = _keysShownFor == EInputDevice::Gamepad;
+    if (_evadeKey) _evadeKey->SetText(isPad ? "B" : RosettaStone::GetText("hud_key_evade"));
+    if (_swapKey) _swapKey->SetText(isPad ? "X" : KeyboardLayouts::Current().NameOf(EKey::Q));
+}
+
 void GameUIManager::Hide() { _mainGroup->SetAlpha(0); }
 
 void GameUIManager::Show() { _mainGroup->SetAlpha(1); }
@@ -155,8 +214,10 @@ void GameUIManager::ChangeDisplayMode() {
 
 void GameUIManager::ChangeVirtualAnalogStickMode() {
     const bool isDynamic = GlobalStatsManager::GetPlayerSave().SelectedJoystickType() == EJoystickType::Dynamic;
+    // The dynamic stick draws nothing until a thumb lands, and that thumb brings the other controls back.
     _dynamicVirtualAnalogStick->Owner().SetActive(isDynamic);
-    _fixedVirtualAnalogStick->Owner().SetActive(!isDynamic);
+    _fixedVirtualAnalogStick->Owner().SetActive(!isDynamic && _showsTouchControls);
+    if (_showsTouchControls) NewlyShown::Forget(_fixedVirtualAnalogStick->Owner());
 }
 
 void GameUIManager::PressEvasion() {
@@ -174,6 +235,7 @@ void GameUIManager::UpdateChangeWeaponButton() {
     const auto isWeapon = [](const Ref<WeaponSheet>& slot) { return static_cast<bool>(slot); };
     const auto count = std::ranges::count_if(GlobalStatsManager::PlayerStats().EquipedWeapons, isWeapon);
     _changeWeaponbutton->Owner().SetActive(count > 1);
+    if (_keysSwap) _keysSwap->SetActive(count > 1);
 }
 
 void GameUIManager::UpdateDangerLabel() {

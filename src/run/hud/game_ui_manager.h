@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "utils/localization/labels/label_localizer.h"
 
@@ -19,6 +20,10 @@ class TextMeshLocalizer;
 
 // The root of a run's HUD. It ties the sticks and action buttons to the player, and shows the evasion's cooldown, how
 // dangerous the stage is and, in a Quorin dungeon, the floor. It hides itself when the run ends.
+//
+// It fits the input in use: after a key or gamepad press only what informs shows, small at the edges, with the keys
+// to press; the first touch or click in the field brings the stick and the action buttons back. It tells the camera
+// what it covers, so that what matters is not fought under it.
 class GameUIManager : public Component, public ILocalizable {
 public:
     static void Describe(TypeInfo<GameUIManager>& type);
@@ -36,7 +41,12 @@ public:
     // Shows the stick that the save asks for.
     void ChangeVirtualAnalogStickMode();
     void PressEvasion();
-    void Relocalize() override { UpdateDangerLabel(); }
+    void Relocalize() override {
+        UpdateDangerLabel();
+        ShowKeys();
+    }
+
+    bool ShowsTouchControls() const { return _showsTouchControls; }
 
 private:
     void OnCreate() override;
@@ -44,6 +54,11 @@ private:
     void Update() override;
 
     void BindControls(SceneObject& character);
+    void FitToInput();
+    void ShowTouchControls(bool shown);
+    void ShowControlsInUse();
+    void ShowKeys();
+    bool IsFieldPressed() const;
     void UpdateInteractionButtons();
     void UpdateChangeWeaponButton();
     void UpdateDangerLabel();
@@ -81,4 +96,14 @@ private:
     Ref<TextMeshLocalizer> _floorCountText;
 
     bool _isInitialized = false;
+
+    // Shown only with the touch controls, and the panel shown in their place.
+    std::vector<Ref<SceneObject>> _touchControls;
+    Ref<SceneObject> _keysPanel;
+    Ref<SceneObject> _keysSwap;
+    Ref<Image> _keysEvasionCooldown;
+    Ref<Label> _evadeKey;
+    Ref<Label> _swapKey;
+    bool _showsTouchControls = false;
+    EInputDevice _keysShownFor = EInputDevice::None;
 };

@@ -193,12 +193,18 @@ void LevelManager::ActivatePortalForBossDefeated() {
     if (_stageData->GameMode() == EGameMode::boss) OpenPortal();
 }
 
+namespace {
+// What the open portal takes on the screen.
+constexpr Vec2 PortalSize(1.7f, 1.4f);
+}  // namespace
+
 void LevelManager::OpenPortal() {
     _instantiatedPortal->SetCurrentSection(CurrentSection());
     CurrentSection()->SubcribeCutsceneTriggerToEnterPortalEvent(_instantiatedPortal->GetComponent<InteractionBehaviour>());
     _instantiatedPortal->Owner().SetPosition(CurrentSection()->PortalSpawnPosition());
     _instantiatedPortal->Owner().SetActive(true);
     _instantiatedPortal->ResetAnimation();
+    if (_camera) _camera->KeepInView(_instantiatedPortal->Owner(), PortalSize);
 }
 
 void LevelManager::OnPlayerEnterPortal() {

@@ -173,7 +173,11 @@ void TutorialController::MoveToHead(size_t index) {
 
 void TutorialController::ShowHead() {
     if (_tutorialList.empty() || Contains(_shown, _tutorialList.front())) return;
-    const auto fitting = std::ranges::find_if(_tutorialList, [this](ETutorialKey key) { return FitsHere(key); });
+    // A page that takes the player to another screen comes after the others for this one.
+    const auto leadsAway = [](ETutorialKey key) { return key == ETutorialKey::gundexArrow; };
+    auto fitting = std::ranges::find_if(_tutorialList, [&](ETutorialKey key) { return FitsHere(key) && !leadsAway(key); });
+    if (fitting == _tutorialList.end())
+        fitting = std::ranges::find_if(_tutorialList, [this](ETutorialKey key) { return FitsHere(key); });
     if (fitting == _tutorialList.end()) return WaitForScene();
     MoveToHead(static_cast<size_t>(fitting - _tutorialList.begin()));
     // A copy: showing may change the lists.
@@ -198,6 +202,9 @@ void TutorialController::ShowTutorial(ETutorialKey key, bool pauseTime, bool has
     popup->Show(*pair, pauseTime, hasExtraValues, extraValues)
         .AddListener(Bind([key] { Instance().NextTutorial(key); }));
     if (IsInMenu()) {
+        // The count starts again on another screen.
+        const EMenuScreen screen = FindComponent<MainMenuManager>()->CurrentScreen().to;
+        if (std::exchange(_pageScreen, screen) != screen) _page = 0;
         ++_page;
         popup->ShowAsPage(_page, _page + CountFittingBesides(key));
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/wired_event.h"
+#include "shell/menu/menu_screen.h"
 #include "shell/tutorials/tutorial_data.h"
 #include "utils/collections/class_singleton.h"
 
@@ -80,4 +81,5 @@ private:
     std::vector<ETutorialKey> _shown;
     // In the menu, those that come at once for one screen are pages of one popup: this one's number, 0 between them.
     int _page = 0;
+    EMenuScreen _pageScreen = EMenuScreen::main;
 };

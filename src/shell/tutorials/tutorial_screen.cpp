@@ -45,6 +45,7 @@ REGISTER_TYPE(TutorialScreen) {
     FIELD(_animationTime);
     FIELD(OnEnd);
     METHOD(Close);
+    METHOD(Dismiss);
 }
 
 void TutorialScreen::OnStart() {
@@ -74,7 +75,7 @@ WiredEvent<>& TutorialScreen::Show(const TutorialDataPair& data, bool pauseTime,
     if (_text) _text->SetTextCode(expression);
     ShowKeycaps(data.Keys);
     if (data.Key == ETutorialKey::gundexArrow) {
-        OnEnd.AddListener(Bind([] { RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::gundex}); }));
+        OnAccepted.AddListener(Bind([] { RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, EMenuScreen::gundex}); }));
     }
     return OnEnd;
 }
@@ -119,11 +120,16 @@ void TutorialScreen::ReleasePlayer() {
     if (const Ref<CharacterDataController> player = Player()) player->CanMove.Release(this);
 }
 
-void TutorialScreen::Close() {
+void TutorialScreen::Close() { End(true); }
+
+void TutorialScreen::Dismiss() { End(false); }
+
+void TutorialScreen::End(bool accepted) {
     if (std::exchange(_closed, true)) return;
     StopAllRoutines();
     ReleasePlayer();
     StringSoundExtension::Play(Sound::Instance()->ClickOnButton);
+    if (accepted) OnAccepted.Invoke();
     OnEnd.Invoke();
     Time::SetScale(1);
     Destroy(Owner());

@@ -15,9 +15,9 @@ class TextMeshLocalizer;
 struct TutorialDataPair;
 struct TutorialKeycap;
 
-// A tutorial's popup. Its close button, or the fire button, closes it; a pausing one holds the player at once and
-// stops the game once it has popped in. The keys that it names, in its text and on the keycaps of its picture, are
-// those that the keyboard's layout puts where input reads them.
+// A tutorial's popup. Its main button, or the fire button, takes it up; its cross, or Escape, only puts it away. A
+// pausing one holds the player at once and stops the game once it has popped in. The keys that it names, in its text
+// and on the keycaps of its picture, are those that the keyboard's layout puts where input reads them.
 class TutorialScreen : public Component {
 public:
     static void Describe(TypeInfo<TutorialScreen>& type);
@@ -28,9 +28,15 @@ public:
     // One of several that came at once: it shows where it stands among them, and after the first it takes the place
     // of the one before without popping in again.
     void ShowAsPage(int page, int pages);
+    // By the main button: what it offers ("Open codex") is done.
     void Close();
+    // By the cross: closed, and nothing more.
+    void Dismiss();
 
+    // Either way.
     WiredEvent<> OnEnd;
+    // Only by the main button.
+    WiredEvent<> OnAccepted;
     // The popup went with its scene without being closed.
     WiredEvent<> OnLost;
 
@@ -41,6 +47,7 @@ private:
     void ShowKeycaps(const std::vector<TutorialKeycap>& keys);
     Routine PauseTimer();
     void ReleasePlayer();
+    void End(bool accepted);
 
     Ref<Image> _sprite;
     Ref<TextMeshLocalizer> _text;

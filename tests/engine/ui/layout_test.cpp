@@ -173,3 +173,20 @@ TEST_F(LayoutTest, AScreenInALanguageWrittenFromTheRightIsLaidOutFromTheRight) {
     Lift();
     EXPECT_EQ(Get<Slider>("Slider")->Value(), 1);
 }
+
+// What is moved out of a rectangle that keeps its contents as written is mirrored with its new parent at once, down to
+// the last of what it holds, even in the frame in which it was laid out under the old one.
+TEST_F(LayoutTest, WhatMovesOutOfALeftToRightRectangleIsMirroredDownToItsLast) {
+    Show(R"({ "name": "Chip", "rect": { "anchor": "top-left", "size": [300, 100], "leftToRight": true }, "children": [
+              { "name": "Box", "rect": { "anchor": "stretch" }, "children": [
+                { "name": "Inner", "rect": { "anchor": "stretch" }, "children": [
+                  { "name": "Coin", "rect": { "anchor": "left", "size": [30, 30], "at": [10, 0] } }] }] }] },
+            { "name": "Plain", "rect": { "anchor": "bottom-left", "size": [300, 100] } })");
+    TextLanguages::Set({.tag = "ar"});
+    Step();
+    EXPECT_TRUE(IsAt("Chip/Box/Inner/Coin", {990, 655, 30, 30})) << "as written, within the chip at the right";
+    Get("Chip/Box")->Owner().SetParent(FindObject("Plain"), false);
+    EXPECT_TRUE(IsAt("Plain/Box/Inner/Coin", {1240, 35, 30, 30})) << "at once";
+    Step();
+    EXPECT_TRUE(IsAt("Plain/Box/Inner/Coin", {1240, 35, 30, 30})) << "mirrored, at the right of its new parent";
+}

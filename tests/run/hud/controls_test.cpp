@@ -2,6 +2,8 @@
 #include "enemies/evasions/evasion_controller.h"
 #include "engine/core/message_router.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "run/hud/game_ui_manager.h"
 #include "run/hud/hud_test.h"
 #include "run/messages.h"
 #include "run/power_ups/power_up_selection_pop_up.h"
@@ -67,8 +69,12 @@ protected:
         EXPECT_NE(GlobalStatsManager::PlayerStats().EquipedWeaponIndex, weapon);
 
         Hold(device.evade, 0.05f);
-        EXPECT_GT(FindObject("Evade/Cooldown")->GetComponent<Image>()->FillAmount(), 0.8f);
+        const char* cooldown = Hud().ShowsTouchControls() ? "Actions/Evade/Cooldown" : "Keys/Evade/Icon/Cooldown";
+        EXPECT_GT(FindObject(cooldown)->GetComponent<Image>()->FillAmount(), 0.8f);
     }
+
+    static GameUIManager& Hud() { return *FindComponent<GameUIManager>(); }
+    static bool IsShown(std::string_view path) { return static_cast<bool>(FindObject(path)); }
 
     int shots = 0;
 };
@@ -82,6 +88,27 @@ TEST_F(Controls, Keys) { ExpectToPlayWith({Key(EKey::D), Key(EKey::Space), Key(E
 TEST_F(Controls, Gamepad) {
     const Action<bool> stick = [](bool down) { VirtualInput::SetPadAxis(EPadAxis::LeftX, down ? 1 : 0); };
     ExpectToPlayWith({stick, Pad(EPadButton::South), Pad(EPadButton::East), Pad(EPadButton::West)});
+}
+
+// Keys or a gamepad leave only what informs; a touch in the field, not one on the pause button, brings the rest back.
+TEST_F(Controls, TheHudFitsTheInputInUse) {
+    Begin();
+    const auto touchOnlyShown = [] { return IsShown("Actions/Fire") || IsShown("Actions/Evade") || IsShown("Actions/Swap"); };
+    EXPECT_FALSE(touchOnlyShown()) << "a run begun without a finger";
+    EXPECT_TRUE(IsShown("Keys/Weapon"));
+
+    TouchTheField();
+    EXPECT_TRUE(touchOnlyShown());
+    EXPECT_FALSE(IsShown("Keys/Weapon"));
+
+    PressPad(EPadButton::East);
+    EXPECT_FALSE(touchOnlyShown());
+    EXPECT_EQ(FindObject("Keys/Evade/Key")->GetComponentInChildren<Label>()->ShownText(), "B");
+
+    Play("tap Pause/Safe/Open\nwait 0.5\ntap Menu/Window/Resume\nwait 0.5");
+    EXPECT_FALSE(touchOnlyShown()) << "the pause button is no sign of a touch player";
+    Play("key Q");
+    EXPECT_EQ(FindObject("Keys/Swap/Key")->GetComponentInChildren<Label>()->ShownText(), "Q");
 }
 
 TEST_F(Controls, AShotHeldIntoAPauseEndsThereAndPressesAreIgnored) {

@@ -16,6 +16,7 @@
 #include "run/hud/gameplay_debug_window_controller.h"
 #include "run/hud/hud_test.h"
 #include "run/hud/lifebar_canvas.h"
+#include "run/hud/screen_cover.h"
 
 namespace {
 
@@ -142,6 +143,23 @@ TEST_F(Hud, ArrowsOnTheEdgePointAtLivingEnemiesOffScreen) {
     EXPECT_FALSE(seeAt({1.5f, 0.5f}));
 }
 
+// Off the top corners, where the pause button and the health bar are, the arrows slide along the edge clear of them.
+TEST_F(Hud, ArrowsOnTheEdgeKeepOffTheHud) {
+    StartStage();
+    const auto arrows = FindComponent<EdgeArrowController>();
+    const auto enemy = arrows->EnemiesTransform().at(0);
+    const auto arrow = arrows->EdgeArrows().at(0);
+    const auto view = Build(R"({"components": {"Camera": {}}})");
+    for (const Vec2& viewport : {Vec2(1.2f, 1.2f), Vec2(-0.2f, 1.2f), Vec2(1.3f, -0.1f)}) {
+        view->SetPosition(view->Position2D() + enemy->Position2D() - Camera::Main()->ViewportToWorldPoint(viewport));
+        Step(2);
+        ASSERT_TRUE(arrow->IsActive());
+        const Vec2 seen = ToVec2(Camera::Main()->WorldToViewportPoint(arrow->Position()));
+        for (const Rect& cover : ScreenCover::Areas())
+            EXPECT_FALSE(cover.Contains(seen)) << viewport.x << ", " << viewport.y << " lands at " << seen.x << ", " << seen.y;
+    }
+}
+
 // A pack off one side, as a narrow screen often has it, shows one arrow for each of its enemies, side by side.
 TEST_F(Hud, ArrowsOfAPackStandApartOnTheEdge) {
     StartStage(1);
@@ -172,16 +190,16 @@ TEST_F(Hud, ShowsTheWeaponInHandAndTheOthersInTurn) {
     Player().Weapons()->EquipWeapon(0);
     Play("key Space 1");
     ASSERT_LT(stats.CurrentAmmo[0], stats.MaxAmmo()[0]);
-    EXPECT_EQ(TextAt("Face/Ammo"), std::to_string(stats.CurrentAmmo[0]));
-    EXPECT_EQ(TextAt("Fire/Capacity"), std::to_string(stats.MaxAmmo()[0]));
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Ammo"), std::to_string(stats.CurrentAmmo[0]));
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Capacity"), std::to_string(stats.MaxAmmo()[0]));
 
     Player().Weapons()->EquipWeapon(2);
     Play("key Space 1");
-    EXPECT_EQ(TextAt("Face/Ammo"), "");
-    EXPECT_FALSE(FindObject("Fire/Capacity"));
-    EXPECT_EQ(ImageAt("Face/Icon").GetSprite(), iconOf(2));
-    EXPECT_EQ(ImageAt("Swap/Next/Icon").GetSprite(), iconOf(0));
-    EXPECT_FLOAT_EQ(ImageAt("Next/Track/Ammo").FillAmount(), 1.f * stats.CurrentAmmo[0] / stats.MaxAmmo()[0]);
+    EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Ammo"), "");
+    EXPECT_FALSE(FindObject("Keys/Weapon/Figures/Count/Capacity"));
+    EXPECT_EQ(ImageAt("Keys/Weapon/Icon").GetSprite(), iconOf(2));
+    EXPECT_EQ(ImageAt("Keys/Swap/Next/Icon").GetSprite(), iconOf(0));
+    EXPECT_FLOAT_EQ(ImageAt("Keys/Swap/Next/Track/Ammo").FillAmount(), 1.f * stats.CurrentAmmo[0] / stats.MaxAmmo()[0]);
 }
 
 TEST_F(Hud, WarnsOfAStageAboveThePlayersRankOrAHigherDifficulty) {

@@ -16,6 +16,13 @@ protected:
         StartStage();
         ClearSection();
     }
+    // As a touch player does first: the stick and action buttons show from then on.
+    void TouchTheField() {
+        VirtualInput::FingerDown(0, {640, 400});
+        Step(2);
+        VirtualInput::FingerUp(0);
+        Step(2);
+    }
     void PressPad(EPadButton button) {
         VirtualInput::SetPadButton(button, true);
         Step(2);

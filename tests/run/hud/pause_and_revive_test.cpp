@@ -43,9 +43,12 @@ TEST_F(Pause, TheBackKeyTogglesItButNotInACutsceneOrUnderTheOptions) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(FindObject("Window/PowerUps"));
 
-    Play("tap Window/Options\nwait 0.5\ntap ControlMode/Next\nuntil shown FixedStick within 0.1\nkey Escape");
+    const EJoystickType stick = Save().SelectedJoystickType();
+    Play("tap Window/Options\nwait 0.5\ntap ControlMode/Next");
+    EXPECT_NE(Save().SelectedJoystickType(), stick);
+    Play("key Escape");
     EXPECT_FALSE(OptionsScreenManager::Instance()->IsOpen());
-    EXPECT_FALSE(FindObject("FixedStick")) << "the choice was taken back";
+    EXPECT_EQ(Save().SelectedJoystickType(), stick) << "the choice was taken back";
     EXPECT_EQ(Time::Scale(), 0);
     Play("key Escape");
     EXPECT_EQ(Time::Scale(), 1);
@@ -127,7 +130,7 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     GlobalStatsManager::UpdateSelectedCharacter(2);
     LeaveOnlyTheSidearm(2);
     StartStage();
-    EXPECT_FALSE(FindObject("Actions/Swap")) << "one weapon";
+    EXPECT_FALSE(FindObject("Keys/Swap")) << "one weapon";
     DieAndAwaitCards();
 
     std::vector<int> dealt;
@@ -139,7 +142,7 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     EXPECT_FALSE(GlobalStatsManager::HasRevived()) << "locked";
     Play("tap Card4\nuntil gone Window/GiveUp within 0.1");
     EXPECT_EQ(Player().GetCharacterSheet()->Character(), ECharacter::Vennick);
-    EXPECT_TRUE(FindObject("Actions/Swap"));
+    EXPECT_TRUE(FindObject("Keys/Swap"));
 }
 
 // Fire hammered on through the death is meant for the fight: it neither gives up nor chooses a friend. The press the

@@ -10,6 +10,7 @@ protected:
     void Listen(EJoystickType type) {
         Save().SetJoystickType(type);
         StartStage();
+        TouchTheField();
         FindComponent<Stick>()->OnMoveStick.AddListener([this](Vec2 direction) { sent.push_back(direction); });
     }
 

@@ -165,9 +165,9 @@ TEST_F(Drops, MessagesOfOneKindMergeAndGoThreeSecondsAfterTheLastPickup) {
     LootRecipe(Weapon("Hornet"), 2).Collect();
     Run(2);
     LootCurrency(ECurrencyType::SoftCurrency, 50).Collect();
-    EXPECT_EQ(Messages(), (std::multiset<std::string>{"+ 100", "Common loot+ 3", "Uncommon loot+ 4", "Hornet"}));
+    EXPECT_EQ(Messages(), (std::multiset<std::string>{"Bounty+ 100", "Common loot+ 3", "Uncommon loot+ 4", "Hornet"}));
     Run(2);
-    EXPECT_EQ(Messages(), std::multiset<std::string>{"+ 100"});
+    EXPECT_EQ(Messages(), std::multiset<std::string>{"Bounty+ 100"});
     Run(1.1f);
     EXPECT_TRUE(Messages().empty());
 }

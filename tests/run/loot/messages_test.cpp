@@ -12,7 +12,7 @@ using LootMessages = LootTest;
 TEST_F(LootMessages, NoneStaysUpAfterTheHudWasHidden) {
     StartStage();
     const auto manager = FindComponent<LootCollectDisplayManager>();
-    const auto bounty = manager->Owner().Find("Bounty");
+    const auto bounty = manager->Owner().Find("Counters/Bounty");
     const auto pickUp = [] { StaticEventRouter::OnCollectLootCurrency().Trigger({ECurrencyType::SoftCurrency, 5, {}}); };
 
     pickUp();
@@ -25,6 +25,24 @@ TEST_F(LootMessages, NoneStaysUpAfterTheHudWasHidden) {
 
     pickUp();
     EXPECT_TRUE(bounty->IsActiveSelf());
+}
+
+// The bounty counter says what it counts, and each time it comes back it goes on from what the run has picked up.
+TEST_F(LootMessages, TheBountyCounterNamesItselfAndGoesOnFromTheRunsTotal) {
+    StartStage();
+    const auto pickUp = [](int amount) {
+        StaticEventRouter::OnCollectLootCurrency().Trigger({ECurrencyType::SoftCurrency, amount, {}});
+    };
+    pickUp(5);
+    pickUp(3);
+    Step();
+    EXPECT_EQ(TextAt("Counters/Bounty/Name"), "Bounty");
+    EXPECT_EQ(TextAt("Counters/Bounty/Label"), "+ 8");
+    Run(10);
+    ASSERT_FALSE(FindObject("Counters/Bounty"));
+    pickUp(4);
+    Step();
+    EXPECT_EQ(TextAt("Counters/Bounty/Label"), "+ 12");
 }
 
 }  // namespace

@@ -85,6 +85,29 @@ TEST_F(FitCheckTest, NamesEachTextThatAPlayerWouldSeeOutOfPlace) {
     }
 }
 
+// A row pushed under a button takes taps meant for it, or gives its own away: that is named, while a button inside a
+// row, and one of a popup over the screen, are in their place.
+TEST_F(FitCheckTest, NamesAControlDrawnOverAnother) {
+    WriteAsset("scenes/Controls.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
+        { "name": "Page", "rect": {}, "children": [
+          { "name": "Row", "rect": { "anchor": "bottom", "size": [600, 64], "at": [0, 20] }, "components": { "Image": {}, "Toggle": {} },
+            "children": [{ "name": "Inner", "rect": { "anchor": "right", "size": [60, 40] }, "components": { "Image": {}, "Button": {} } }] },
+          { "name": "Apply", "rect": { "anchor": "bottom", "size": [200, 72], "at": [0, 40] }, "components": { "Image": {}, "Button": {} } },
+          { "name": "Apart", "rect": { "anchor": "top", "size": [200, 72], "at": [0, -20] }, "components": { "Image": {}, "Button": {} } },
+          { "name": "Corner", "rect": { "anchor": "top", "size": [200, 72], "at": [190, -86] }, "components": { "Image": {}, "Button": {} } }] },
+        { "name": "Popup", "rect": {}, "children": [
+          { "name": "Ok", "rect": { "anchor": "top", "size": [200, 72], "at": [0, -20] }, "components": { "Image": {}, "Button": {} } }] }] }] })");
+    Driver driver{App()};
+    try {
+        driver.RunScript("scene Controls\ncheck fit controls\nexpect fitting");
+        ADD_FAILURE() << "no control lies over another";
+    } catch (const CommandFailed& failure) {
+        const std::string message = failure.what();
+        EXPECT_THAT(message, testing::HasSubstr("the control Screen/Page/Row lies over the control Screen/Page/Apply"));
+        EXPECT_THAT(message, testing::HasSubstr("1 texts do not fit"));
+    }
+}
+
 TEST_F(FitCheckTest, EveryTextThatALabelTakesInTurnIsTried) {
     WriteAsset("scenes/Line.json", R"({ "objects": [{ "name": "Screen", "template": "ui/screen", "children": [
         { "name": "Line", "rect": { "size": [300, 40] }, "components": { "Label": { "text": "Hello" } } }] }] })");

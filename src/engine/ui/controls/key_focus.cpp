@@ -1,7 +1,5 @@
 #include "engine/ui/controls/key_focus.h"
 
-#include "engine/core/frame.h"
-#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/fresh_press.h"
@@ -32,17 +30,6 @@ Vec2 HeldDirection() {
     if (Length(axes) < 0.5f) return {0, 0};
     return std::abs(axes.x) > std::abs(axes.y) ? Vec2(Sign(axes.x), 0) : Vec2(0, Sign(axes.y));
 }
-
-struct LastDevice {
-    bool isPointer = true;
-};
-
-const FrameHook watchDevices(Phase::BeforeUpdate, 0, [] {
-    bool& isPointer = Static<LastDevice>().isPointer;
-    if (HeldDirection() != Vec2(0) || Input::GetButtonDown("Submit") || Input::GetButtonDown("Cancel"))
-        isPointer = false;
-    if (std::ranges::any_of(Input::Pointers(), &Pointer::pressed)) isPointer = true;
-});
 
 Rect AreaOf(const Control& control) { return RectTransform::Of(control.Owner())->WorldRect(); }
 
@@ -154,7 +141,7 @@ void KeyFocus::Submit() const { _focused->OnPointerClick({}); }
 
 void KeyFocus::ShowMarker() const {
     if (!_marker) return;
-    const bool shows = _focused && _reachableFor > _delay && !Static<LastDevice>().isPointer;
+    const bool shows = _focused && _reachableFor > _delay && IsKeysOrPad(Input::LastDevice());
     _marker->Owner().SetActive(shows);
     if (!shows) return;
     const auto space = _marker->ParentRect();

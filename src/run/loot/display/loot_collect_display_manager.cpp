@@ -13,6 +13,9 @@ namespace {
 
 constexpr int PooledBoxes = 10;
 
+// The name on a counter's dark chip.
+constexpr Color CounterNameColor{0.81f, 0.78f, 0.96f, 1};
+
 // Dark enough to read on the pale box.
 Color NameColor(ERarity rarity) {
     if (rarity == ERarity::common) return Color::Black.WithAlpha(0.85f);
@@ -54,7 +57,7 @@ void LootCollectDisplayManager::ListenForPickups() {
         const Box box = loot.currencyType == ECurrencyType::SoftCurrency ? _bountyCollectDisplay
                         : loot.currencyType == ECurrencyType::Allegiance ? _velmarPtsCollectDisplay
                                                                          : Box();
-        if (box) ShowMessage(EnumName(loot.currencyType), loot.amount, loot.icon, Color::Black, box);
+        if (box) ShowMessage(EnumName(loot.currencyType), loot.amount, loot.icon, CounterNameColor, box);
     });
     listen(StaticEventRouter::OnCollectLootIngredient(), [this](const CollectLootIngredient& loot) {
         ShowMessage(EnumName(loot.rarity) + "loot", loot.amount, loot.icon, NameColor(loot.rarity));
@@ -84,6 +87,10 @@ LootCollectDisplayManager::Box LootCollectDisplayManager::AmmoBox() {
     return _ammoCollectDisplay;
 }
 
+bool LootCollectDisplayManager::IsCounter(Box box) const {
+    return box == _bountyCollectDisplay || box == _velmarPtsCollectDisplay;
+}
+
 bool LootCollectDisplayManager::IsPooled(Box box) const {
     return box != _bountyCollectDisplay && box != _velmarPtsCollectDisplay && box != _ammoCollectDisplay;
 }
@@ -101,6 +108,8 @@ void LootCollectDisplayManager::ShowMessage(const std::string& key, int amount, 
         if (holder != _currentList.end()) EndMessage(holder->first);
         box->Owner().SetActive(true);
         _currentList[key] = {.Key = key, .Color = color, .Icon = icon, .LootDisplay = box};
+        // A counter goes on from the run's total each time it comes back, rather than from nothing.
+        if (IsCounter(box)) _currentList.at(key).Value = _counted[key];
     }
     TextInstance& message = _currentList.at(key);
     message.AddValue(static_cast<float>(amount));
@@ -112,6 +121,7 @@ void LootCollectDisplayManager::ShowMessage(const std::string& key, int amount, 
 void LootCollectDisplayManager::EndMessage(std::string key) {
     const TextInstance message = _currentList.at(key);
     _currentList.erase(key);
+    if (IsCounter(message.LootDisplay)) _counted[key] = message.Value;
     message.LifetimeRoutine.Stop();
     message.LootDisplay->Owner().SetActive(false);
     if (IsPooled(message.LootDisplay)) _lootObjectPool->ReleaseObject(message.LootDisplay);

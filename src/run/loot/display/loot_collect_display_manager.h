@@ -24,6 +24,7 @@ private:
     Box CreatePooledBox();
     Box AmmoBox();
     bool IsPooled(Box box) const;
+    bool IsCounter(Box box) const;
 
     // Without a `box`, a new message takes one from the pool.
     void ShowMessage(const std::string& key, int amount, Ref<Sprite> icon, Color color, Box box = {});
@@ -40,5 +41,7 @@ private:
     Box _ammoCollectDisplay;
     std::optional<ObjectPool<Box>> _lootObjectPool;
     std::map<std::string, TextInstance> _currentList;
+    // What the bounty and allegiance counters have counted in this run, while they are away.
+    std::map<std::string, float> _counted;
     ConditionalEventsCollection _messageCollection;
 };
