@@ -241,6 +241,27 @@ TEST_F(QuestManagers, AMainQuestClaimedToItsEndUnannouncedStaysQuiet) {
     EXPECT_EQ(Notices(), 0);
 }
 
+// A notice tells of what has just happened: a goal reached before the quests could watch it, or before its quest
+// opened, is there to be claimed, and no later change of its counter announces it long after.
+TEST_F(QuestManagers, AMainQuestDoneBeforeItCouldBeAnnouncedStaysQuiet) {
+    const auto habit = Quest(3);
+    const auto late = Quest(20);
+    Hub::UnlockStages(9);
+    Lifetime().Unlock(habit);
+    Lifetime().DailyQuestsCompleted().SetValue(4);
+    Lifetime().QuorinsOwned().SetValue(2);
+    const auto manager = MakeMain();
+    Hub::UnlockStages(14);
+    manager->UnlockMainQuests();
+    ASSERT_EQ(Lifetime().GetStatAt(late)->index, 0);
+
+    Lifetime().DailyQuestsCompleted().PlusOne();
+    Lifetime().QuorinsOwned().PlusOne();
+    Run(0.5f);
+    EXPECT_EQ(Notices(), 0);
+    EXPECT_TRUE(MainQuestsManager::IsCompleted(habit, 0) && MainQuestsManager::IsCompleted(late, 0));
+}
+
 TEST_F(QuestManagers, ADungeonQuestWithEveryStepClaimedReadsItsLastDifficulty) {
     const auto dungeons = Quest(9);
     Lifetime().Unlock(dungeons);
