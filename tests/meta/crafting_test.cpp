@@ -4,6 +4,7 @@
 #include "enemies/power_ups/runtime_power_up.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/format.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -335,6 +336,9 @@ TEST_F(Workshop, OnlyABlueprintThatCanBeCraftedNowLightsUpInTheCodex) {
     EXPECT_FALSE(IsShown("Content/2/Ready"));  // No blueprints yet.
     const auto counter = FindObject("Content/1/Counter/Label")->GetComponent<Label>();
     const Color readyColor = counter->GetColor();
+    // The count is of blueprints, and says so: "10/10" alone read as done while the parts were still wanting.
+    EXPECT_EQ(FindObject("Content/1/Counter/Icon")->GetComponent<Image>()->GetSprite(),
+              Resources::Load<Sprite>("loot/ui/blueprint"));
 
     Mudslinger()->Craft();
     const auto codex = FindComponent<GundexScreenManager>();

@@ -6,6 +6,7 @@
 #include "combat/damage/element.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/quests/daily_quest_data.h"
 #include "meta/quests/daily_quest_stats.h"
 #include "meta/quests/daily_quests_manager.h"
@@ -212,6 +213,10 @@ TEST_F(QuestManagers, AMainQuestIsAnnouncedOnceAndClaimedStepByStepToItsEnd) {
     claims.SetValue(1);
     Run(0.5f);
     EXPECT_EQ(Notices(), 1);
+    // Down where it is read, it hangs below the band of 88 at the top, which holds a screen's title or the hub's logo.
+    Run(0.3f);
+    const auto notice = RectTransform::Of(*FindObjects("Area/Notice(Clone)").front());
+    EXPECT_LE(notice->AnchoredPosition().y, -88);
     Lifetime().ClaimQuest(habit);
     EXPECT_EQ(Lifetime().GetStatAt(habit)->index, 1);
 
@@ -239,6 +244,27 @@ TEST_F(QuestManagers, AMainQuestClaimedToItsEndUnannouncedStaysQuiet) {
     Run(0.5f);
     EXPECT_FALSE(Lifetime().HasBeenShown(habit));
     EXPECT_EQ(Notices(), 0);
+}
+
+// A notice tells of what has just happened: a goal reached before the quests could watch it, or before its quest
+// opened, is there to be claimed, and no later change of its counter announces it long after.
+TEST_F(QuestManagers, AMainQuestDoneBeforeItCouldBeAnnouncedStaysQuiet) {
+    const auto habit = Quest(3);
+    const auto late = Quest(20);
+    Hub::UnlockStages(9);
+    Lifetime().Unlock(habit);
+    Lifetime().DailyQuestsCompleted().SetValue(4);
+    Lifetime().QuorinsOwned().SetValue(2);
+    const auto manager = MakeMain();
+    Hub::UnlockStages(14);
+    manager->UnlockMainQuests();
+    ASSERT_EQ(Lifetime().GetStatAt(late)->index, 0);
+
+    Lifetime().DailyQuestsCompleted().PlusOne();
+    Lifetime().QuorinsOwned().PlusOne();
+    Run(0.5f);
+    EXPECT_EQ(Notices(), 0);
+    EXPECT_TRUE(MainQuestsManager::IsCompleted(habit, 0) && MainQuestsManager::IsCompleted(late, 0));
 }
 
 TEST_F(QuestManagers, ADungeonQuestWithEveryStepClaimedReadsItsLastDifficulty) {

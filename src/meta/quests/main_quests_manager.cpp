@@ -70,6 +70,8 @@ void MainQuestsManager::UnlockMainQuests() {
         if (area < opensIn || (area == opensIn && stage < quest->StartsAppearingAtLevel())) continue;
         Lifetime().Unlock(quest);
     }
+    // A quest that opens on a goal reached already is there to be claimed, not announced.
+    PassOverDoneQuests();
 }
 
 // Progress
@@ -98,6 +100,15 @@ void MainQuestsManager::TrackMainQuestsStats() {
             counter->OnChange().Register(
                 Validated(_tracking, Bind(this, [this, quest] { CheckMainQuestCompletion(quest); })));
     }
+    PassOverDoneQuests();
+}
+
+void MainQuestsManager::PassOverDoneQuests() {
+    for (const Ref<MainQuestData>& quest : GlobalStatsManager::AllMainQuests()) {
+        const auto entry = Lifetime().GetStatAt(quest);
+        if (!entry || entry->hasBeenShown || entry->index < 0 || entry->isIndexMaxedOut()) continue;
+        if (GetProgression(quest) >= quest->Amount(entry->index)) entry->hasBeenShown = true;
+    }
 }
 
 void MainQuestsManager::CheckMainQuestCompletion(Ref<MainQuestData> quest) {
@@ -111,8 +122,7 @@ void MainQuestsManager::CheckMainQuestCompletion(Ref<MainQuestData> quest) {
 }
 
 void MainQuestsManager::CheckMainQuestCompletion() {
-    if (!MainQuestStats::IsUnlocked()) return;
-    for (const Ref<MainQuestData>& quest : GlobalStatsManager::AllMainQuests()) CheckMainQuestCompletion(quest);
+    if (MainQuestStats::IsUnlocked()) PassOverDoneQuests();
 }
 
 // Notices

@@ -28,8 +28,10 @@ public:
     static int GetProgression(Ref<MainQuestData> quest);
     static bool IsCompleted(Ref<MainQuestData> quest, int step);
 
-    // Queue the notice of a quest that is done, once in the life of the save. Nothing while the quests are locked.
+    // Queue the notice of a quest that its counter has just made done, once in the life of the save. Nothing while the
+    // quests are locked.
     void CheckMainQuestCompletion(Ref<MainQuestData> quest);
+    // The quests that are already done as the quests open take the place of a notice: one done long ago is not news.
     void CheckMainQuestCompletion();
     void ResetNotification();
 
@@ -39,6 +41,8 @@ private:
     void OnDestroy() override;
 
     void TrackMainQuestsStats();
+    // Every open quest that is done already counts as announced, so that no notice tells of it long after the fact.
+    static void PassOverDoneQuests();
     Routine ShowNotification(Ref<MainQuestData> quest);
     Routine NotificationQueueController();
     void ChangeUser(const PublisherState& state);

@@ -32,7 +32,6 @@
 #include "progress/save/player_save.h"
 #include "progress/weapons/weapon_data.h"
 #include "progress/weapons/weapon_sheet.h"
-#include "run/level/gameplay_scene_initializer.h"
 #include "run/loot/display/loot_display.h"
 #include "shell/tutorials/tutorial_controller.h"
 
@@ -42,13 +41,12 @@ constexpr float PunchSeconds = 0.15f;
 constexpr float FoldSeconds = 0.2f;
 constexpr float UnfoldSeconds = 0.35f;
 
-// The notice's way down from above the screen and back. In the menu it hangs from the top's middle, between a screen's
-// title and the currencies, clear of the tabs below. In a run it keeps to the right, below the pause button and the
-// other top controls of the HUD, so that they can still be pressed while it shows.
-constexpr float NoticeShownY = -14.2f;
-constexpr float NoticeShownYInARun = -98;
+// The notice's way down from above the screen and back. It keeps to the right, below the band at the top where the
+// menu screens have their titles, the map its name, the hub its logo and a run its pause button, so that it hides
+// none of them and the controls there can still be pressed while it shows.
+constexpr float NoticeShownY = -98;
 constexpr float NoticeHiddenY = 100;
-constexpr float NoticeRightInARun = 30;
+constexpr float NoticeRight = 30;
 // How long a notice stays down where it can be read.
 constexpr float NoticeSeconds = 2;
 
@@ -288,10 +286,8 @@ void QuestButton::PlayNotice(Ref<QuestButton> notice) {
 Routine QuestButton::ShowAsNotice() {
     const Ref<SceneObject> object(Owner());
     const auto rect = RectTransform::Of(*object);
-    if (GameplaySceneInitializer::Instance()) {
-        const auto area = RectTransform::Of(*object->Parent());
-        rect->SetAnchoredPosition({area->Size().x / 2 - NoticeRightInARun, rect->AnchoredPosition().y});
-    }
+    const auto area = RectTransform::Of(*object->Parent());
+    rect->SetAnchoredPosition({area->Size().x / 2 - NoticeRight, rect->AnchoredPosition().y});
     const auto tutorialShows = [] { return TutorialController::Instance().ShowsOrIsDue(); };
     bool isIn = false;
     float shownFor = 0;
@@ -306,8 +302,7 @@ Routine QuestButton::ShowAsNotice() {
         if (!std::exchange(isIn, true)) {
             if (const auto chime = GetComponent<SoundSource>()) chime->Play();
             co_await TweenAlpha(_canvasGroup, 1, 0.1f);
-            const float shownY = GameplaySceneInitializer::Instance() ? NoticeShownYInARun : NoticeShownY;
-            co_await TweenAnchoredPositionY(rect, shownY, 0.4f);
+            co_await TweenAnchoredPositionY(rect, NoticeShownY, 0.4f);
             shownFor = 0;
         }
         co_await NextFrame();

@@ -85,6 +85,8 @@ bool QuadStream::EndFrame() {
     Flush();
     _frame.uploads = TextureCache::Uploads();
     _damage = FindDamage();
+    const auto drawsSomething = [](const Call& call) { return call.count > 0; };
+    _drawCalls = static_cast<int>(std::ranges::count_if(_frame.drawn, drawsSomething));
     if (!_damage.empty()) {
         glBindVertexArray(_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -253,7 +255,6 @@ void QuadStream::DrawFrame(const PixelRect& area) {
             attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
             attribute(3, 1, GL_FLOAT, offsetof(Vertex, layer));
             glDrawElements(GL_TRIANGLES, 6 * call.count, GL_UNSIGNED_SHORT, nullptr);
-            ++_drawCalls;
         }
         if (call.snapshotAfter) {
             glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);

@@ -35,6 +35,7 @@ public:
     bool EndFrame();
     // Whatever the buffer holds, the next frame is drawn whole.
     void Forget() { _last.size = {0, 0}; }
+    // That the frame takes when drawn whole, however little of it was drawn again.
     int DrawCalls() const { return _drawCalls; }
     // Of the last frame, as rectangles in pixels: none when nothing changed.
     const std::vector<PixelRect>& Damage() const { return _damage; }
