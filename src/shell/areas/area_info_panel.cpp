@@ -29,6 +29,8 @@ REGISTER_TYPE(AreaInfoPanel) {
     FIELD(_stageInfo);
     FIELD(_ingredientPrototype);
     FIELD(_difficulty);
+    FIELD(_runesIcon);
+    FIELD(_bountyIcon);
     FIELD(_dungeonTitle);
     FIELD(_defaultTitle);
     FIELD(_loadoutInfo);
@@ -95,13 +97,14 @@ void AreaInfoPanel::ShowCurrentInfo(bool isLoadout, bool isWeapon) {
 
 void AreaInfoPanel::BuildPanel(const std::vector<IngredientValue>& ingredients,
                                const std::vector<Ref<WeaponSheet>>& weapons, Ref<QuorinData> quorin,
-                               bool visualizeOnly) {
+                               bool visualizeOnly, PromisedCurrencies currencies) {
     ShowCurrentInfo(false, false);
     if (visualizeOnly) return;
 
     if (_difficulty) _difficulty->SetSprite(DifficultyData::Instance()->GetDifficulty().Icon());
     Show(_ingredientPrototype, false);
-    const int needed = static_cast<int>(ingredients.size() + weapons.size()) + (quorin ? 1 : 0);
+    const int needed = static_cast<int>(ingredients.size() + weapons.size()) + (quorin ? 1 : 0) +
+                       (currencies.runes > 0 ? 1 : 0) + (currencies.bounty > 0 ? 1 : 0);
     if (std::ssize(_guis) < needed) CreatePool(needed - static_cast<int>(_guis.size()));
 
     for (const auto& row : _guis) row->Owner().SetActive(false);
@@ -109,6 +112,9 @@ void AreaInfoPanel::BuildPanel(const std::vector<IngredientValue>& ingredients,
     const auto fill = [&]() -> LootDisplay& {
         const auto& row = _guis.at(next++);
         row->Owner().SetActive(true);
+        // A row that counted a currency before counts nothing now.
+        row->SetAmount(0);
+        row->Show();
         return *row;
     };
     if (quorin) {
@@ -119,6 +125,14 @@ void AreaInfoPanel::BuildPanel(const std::vector<IngredientValue>& ingredients,
                              ELootType::Recipe);
     }
     for (const auto& ingredient : ingredients) fill().SetIngredient(ingredient.Ingredient());
+    const auto promise = [&](int amount, const char* name, ERarity rarity, Ref<Sprite> icon, ELootType type) {
+        if (amount <= 0) return;
+        LootDisplay& row = fill();
+        row.SetIngredient(name, std::string(name) + "Description", rarity, icon, type);
+        row.SetAmount(amount);
+    };
+    promise(currencies.runes, "HardCurrency", ERarity::rare, _runesIcon, ELootType::HardCurrency);
+    promise(currencies.bounty, "SoftCurrency", ERarity::uncommon, _bountyIcon, ELootType::SoftCurrency);
 }
 
 void AreaInfoPanel::CreatePool(int count) {

@@ -19,6 +19,12 @@ class TextMeshLocalizer;
 class WeaponSheet;
 class WeaponStatDisplay;
 
+// Runes and Bounty that a stage promises, such as a patrol's reward, listed after its other loot.
+struct PromisedCurrencies {
+    int runes = 0;
+    int bounty = 0;
+};
+
 // The side panel of the pregame screen. It lists what the stage can drop or, while a slot is being changed, describes
 // the weapon or Quorin that was picked and offers to equip it.
 class AreaInfoPanel : public Component {
@@ -27,7 +33,7 @@ public:
 
     // With `visualizeOnly` the rows stay as they were last built.
     void BuildPanel(const std::vector<IngredientValue>& ingredients, const std::vector<Ref<WeaponSheet>>& weapons,
-                    Ref<QuorinData> quorin, bool visualizeOnly);
+                    Ref<QuorinData> quorin, bool visualizeOnly, PromisedCurrencies currencies = {});
     // Given nothing, these show placeholders.
     void SetWeaponInfo(std::shared_ptr<RuntimeWeapon> weapon);
     void SetQuorinInfo(std::shared_ptr<RuntimeQuorin> quorin);
@@ -45,6 +51,8 @@ private:
     Ref<SceneObject> _stageInfo;
     Ref<LootDisplay> _ingredientPrototype;  // Stays hidden; the rows are copies of it.
     Ref<Image> _difficulty;
+    Ref<Sprite> _runesIcon;
+    Ref<Sprite> _bountyIcon;
     Ref<SceneObject> _dungeonTitle;
     Ref<SceneObject> _defaultTitle;
 

@@ -202,7 +202,13 @@ void PregameScreenManager::ShowLoot() {
     // What the run's end chest will hold, as the run gives it.
     if (GlobalStatsManager::GivesEndChest(*_selectedStage)) ProcessLoot(_selectedStage->EndChestLoot());
     ZephonHelpers::SortIngredientsByRarity(_ingredients);
-    if (_panel) _panel->BuildPanel(_ingredients, _weapons, _quorin, false);
+    // A patrol's card promises Runes and Bounty besides its loot; the screen that follows lists them too.
+    PromisedCurrencies currencies;
+    if (const auto reward = _selectedStage->EndChestLoot();
+        reward && _selectedStage->GameMode() == EGameMode::patrols) {
+        currencies = {reward->HardCurrencyDrop().Max(), reward->SoftCurrencyDrop().Max()};
+    }
+    if (_panel) _panel->BuildPanel(_ingredients, _weapons, _quorin, false, currencies);
 }
 
 void PregameScreenManager::ProcessLoot(Ref<StaticLootElement> row) {
