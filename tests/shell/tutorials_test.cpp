@@ -81,6 +81,15 @@ TEST_F(Tutorials, InTheMenuABatchIsOnePopupWithAPageForEachAndEndsOnceAfterTheLa
     EXPECT_FALSE(Shown().back()->Owner().Find("Window/Page")->IsActive());
 }
 
+// A run's popup that comes up in the menu, its run gone before its turn, stops no clock there.
+TEST_F(Tutorials, OutsideARunAPopupThatWouldPauseStopsNothing) {
+    Controller().PlayTutorial(ETutorialKey::shop, true);
+    for (int frame = 0; frame < 240 && Shown().empty(); ++frame) Step();
+    ASSERT_FALSE(Shown().empty());
+    for (int frame = 0; frame < 60; ++frame) Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Tutorials, ASeenOrQueuedKeyIsIgnoredButARepeatShowsAndRecordsAgain) {
     Controller().PlayTutorial(ETutorialKey::shop);
     Controller().PlayTutorial(ETutorialKey::shop);

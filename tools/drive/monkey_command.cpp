@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/flowchart/flowchart.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/control.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/virtual_input.h"
 
@@ -58,6 +59,10 @@ public:
 private:
     static void PrintWhatWaits() {
         fmt::print("time scale {}\n", Time::Scale());
+        for (const auto& control : FindComponents<Control>()) {
+            if (const auto obstacle = ScreenReader::Obstacle(control->Owner()); obstacle && ScreenReader::IsShown(control->Owner()))
+                fmt::print("{} {}\n", control->Owner().Path(), *obstacle);
+        }
         for (const auto& chart : FindComponents<Flowchart>(Search::IncludeInactive)) {
             for (const std::string& waiting : chart->Waiting())
                 fmt::print("{} ({}): {}\n", chart->Owner().Path(), chart->IsActiveAndEnabled() ? "active" : "inactive", waiting);

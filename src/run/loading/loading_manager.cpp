@@ -73,7 +73,8 @@ Routine LoadingManager::WatchProgress() {
     co_await NextFrame();
     for (float waited = 0; !_sceneLoadAsyncOperation->isDone;) {
         if (Route().IsWaiting) {
-            waited += Time::Delta();
+            // A paused game has no game time to wait for: the jingle's wait then runs on the real clock.
+            waited += Approximately(Time::Scale(), 0) ? Time::UnscaledDelta() : Time::Delta();
             if (waited >= _jingleWaitingTime) Route().IsWaiting = false;
         } else {
             // Before the target exists, so that nothing there takes this camera for the main one.

@@ -106,10 +106,12 @@ void TutorialScreen::ShowKeycaps(const std::vector<TutorialKeycap>& keys) {
 }
 
 Routine TutorialScreen::PauseTimer() {
-    if (const Ref<CharacterDataController> player = Player()) {
-        player->CanMove.Block(this);
-        _holdsPlayer = true;
-    }
+    // Only a run has a game to stop. A popup asked for in a run that comes up elsewhere (the run ended before its
+    // turn) would stop the menu's clock, and with it whatever waits there on game time.
+    const Ref<CharacterDataController> player = Player();
+    if (!player) co_return;
+    player->CanMove.Block(this);
+    _holdsPlayer = true;
     co_await Seconds(_animationTime);
     Time::SetScale(0);
     _pausedTime = true;

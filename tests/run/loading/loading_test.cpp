@@ -101,6 +101,13 @@ TEST_F(Loading, TheMenuWaitsForTheJingleUnlessThePlayerComesFromARun) {
     EXPECT_GT(SecondsUntilScene("MainMenu"), 1);
 }
 
+TEST_F(Loading, TheJinglesWaitEndsWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    Cover().GoToMenu();
+    EXPECT_LT(SecondsUntilScene("MainMenu"), 5) << "a stopped clock must not hold the menu back for ever";
+    SecondsUntilDone();
+}
+
 TEST_F(Loading, TheFirstIntroComesWithTheJingleAndWithoutTheCover) {
     Cover().GoToIntro();
     Run(0.5f);
