@@ -118,22 +118,22 @@ TEST_F(Hold, EscapeClosesTheTooltipAndLeavesThePlayerInTheHold) {
     EXPECT_TRUE(IsShown("Inventory/Frame/Hold"));
 }
 
-// Keys are named alone: neither the panel nor a description behind the name.
+// Keys are named alone: neither the panel nor a description behind the name. Other screens have tooltips of their own.
 TEST_F(Hold, AKeysTooltipShowsOnlyItsName) {
     OpenHold();
-    const auto tooltip = FindObject("ItemTooltip", Search::IncludeInactive)->GetComponent<IngredientTooltip>();
-    const auto panel = FindObject("ItemTooltip/Tooltip", Search::IncludeInactive)->GetComponent<Image>();
+    const auto tooltip = FindObject("Inventory/ItemTooltip", Search::IncludeInactive)->GetComponent<IngredientTooltip>();
+    const auto panel = FindObject("Inventory/ItemTooltip/Tooltip", Search::IncludeInactive)->GetComponent<Image>();
     const auto entry = RectTransform::Of(Screen()->Items()[0]->Owner());
     tooltip->Show("KeyCurrency", "KeyCurrency_Description", entry, true);
     EXPECT_FALSE(panel->IsEnabled());
-    EXPECT_FALSE(IsShown("ItemTooltip/Tooltip/Tail"));
-    EXPECT_FALSE(IsShown("ItemTooltip/Tooltip/Description"));
-    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Name"));
+    EXPECT_FALSE(IsShown("Inventory/ItemTooltip/Tooltip/Tail"));
+    EXPECT_FALSE(IsShown("Inventory/ItemTooltip/Tooltip/Description"));
+    EXPECT_TRUE(IsShown("Inventory/ItemTooltip/Tooltip/Name"));
 
     tooltip->Show(Screen()->Items()[0]->NameTag(), "", entry, false);
     EXPECT_TRUE(panel->IsEnabled());
-    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Tail"));
-    EXPECT_TRUE(IsShown("ItemTooltip/Tooltip/Description"));
+    EXPECT_TRUE(IsShown("Inventory/ItemTooltip/Tooltip/Tail"));
+    EXPECT_TRUE(IsShown("Inventory/ItemTooltip/Tooltip/Description"));
 }
 
 }  // namespace
