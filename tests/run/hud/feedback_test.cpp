@@ -32,6 +32,10 @@ protected:
     static void Hurt(const CharacterDataController& character, float share) {
         character.Stats()->TakeDamageSpecial(character.Stats()->MaxHealth() * share);
     }
+    // Moves a second camera, `view`, so that the enemy stands at this point of the main camera's viewport.
+    static void LookSoThatItStandsAt(SceneObject& view, const SceneObject& enemy, Vec2 viewport) {
+        view.SetPosition(view.Position2D() + enemy.Position2D() - Camera::Main()->ViewportToWorldPoint(viewport));
+    }
 };
 
 TEST_F(Hud, AnEnemysBarAppearsAtTheFirstHitAndTrailsIt) {
@@ -127,7 +131,7 @@ TEST_F(Hud, ArrowsOnTheEdgePointAtLivingEnemiesOffScreen) {
     // The enemy stays on its mesh and a second camera looks past it.
     const auto view = Build(R"({"components": {"Camera": {}}})");
     const auto seeAt = [&](Vec2 viewport) {
-        view->SetPosition(view->Position2D() + enemy->Position2D() - Camera::Main()->ViewportToWorldPoint(viewport));
+        LookSoThatItStandsAt(*view, *enemy, viewport);
         Step();
         return arrow->IsActive();
     };
@@ -151,7 +155,7 @@ TEST_F(Hud, ArrowsOnTheEdgeKeepOffTheHud) {
     const auto arrow = arrows->EdgeArrows().at(0);
     const auto view = Build(R"({"components": {"Camera": {}}})");
     for (const Vec2& viewport : {Vec2(1.2f, 1.2f), Vec2(-0.2f, 1.2f), Vec2(1.3f, -0.1f)}) {
-        view->SetPosition(view->Position2D() + enemy->Position2D() - Camera::Main()->ViewportToWorldPoint(viewport));
+        LookSoThatItStandsAt(*view, *enemy, viewport);
         Step(2);
         ASSERT_TRUE(arrow->IsActive());
         const Vec2 seen = ToVec2(Camera::Main()->WorldToViewportPoint(arrow->Position()));
