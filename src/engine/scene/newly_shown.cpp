@@ -1,7 +1,7 @@
 #include "engine/scene/newly_shown.h"
 
 #include <algorithm>
-#include <vector>
+#include <deque>
 
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
@@ -13,12 +13,13 @@ struct Shown {
     float at = 0;
 };
 
-// Only the last moment's are kept, so the list stays short.
+// Only the last moment's are kept, so the list stays short. They come in the order they were shown, so the old ones
+// leave from the front: a pool that sets hundreds of shots active a frame pays nothing for the others each time.
 struct ShownList {
-    std::vector<Shown> all;
+    std::deque<Shown> all;
 
     void Forget(float now) {
-        std::erase_if(all, [now](const Shown& shown) { return now - shown.at >= NewlyShown::Seconds; });
+        while (!all.empty() && now - all.front().at >= NewlyShown::Seconds) all.pop_front();
     }
 };
 }  // namespace
