@@ -158,7 +158,7 @@ Sight Look(const Rect& from, const Rect& to, Vec2 direction) {
     return sight;
 }
 
-// One in line wins over one off to the side, unless that one lies wholly nearer (going up or down a loose column).
+// One in line wins over one off to the side: in its row always, in its column unless that one lies wholly nearer.
 bool Beats(const Sight& one, const Sight& other, Vec2 direction) {
     if (one.isInLine != other.isInLine) {
         const Sight& inLine = one.isInLine ? one : other;
