@@ -90,7 +90,7 @@ TEST_F(Shell, EachStepOfTheSplashStartsAfreshAndTheLauncherFollowsTheLastLogo) {
     App().Step(Frame);
     EXPECT_EQ(Audio::PlayingCount("event:/Videos/LogoChime"), 1) << "the delay of 0.1 s is over at 0.14 s";
     App().Step(Frame);
-    EXPECT_NEAR(At<Image>("Splash/Title")->Alpha(), Frame / 0.4f, 1e-4f) << "the time past the delay is dropped";
+    EXPECT_NEAR(At<Image>("Splash/Title")->Alpha(), Frame / 0.25f, 1e-4f) << "the time past the delay is dropped";
 
     stepUntil([&] { return splash->CurrentState() == State::END; });
     stepUntil([] { return Scenes::ActiveName() == "KvxLauncher"; });
