@@ -172,16 +172,26 @@ TEST_F(AnimatorTest, FollowsItsSpeedAndItsClock) {
 TEST_F(AnimatorTest, AtAFewFramesASecondPosesTogetherOnTheClocksStepsAndAtOnceOnAChangeOfState) {
     const auto other = Build(R"({ "components": { "Animator": { "controller": "Puppet", "framesPerSecond": 10 } },
                                   "children": [{ "name": "Body", "position": [1, 5] }] })");
+    const auto later = Build(R"({ "components": { "Animator": { "controller": "Puppet", "framesPerSecond": 10,
+                                                                 "posePhase": 0.5 } },
+                                  "children": [{ "name": "Body", "position": [1, 5] }] })");
+    later->GetComponent<Animator>()->Play("Walk");
     animator->SetFramesPerSecond(10);
     Step(3);
     animator->Play("Walk");
     other->GetComponent<Animator>()->Play("Walk");
     const auto poseStep = [] { return FloorToInt(Time::Now() * 10); };
-    int changes = 0, lastStep = poseStep();
-    float lastY = body->LocalPosition().y;
+    int changes = 0, laterChanges = 0, together = 0, lastStep = poseStep();
+    float lastY = body->LocalPosition().y, laterY = later->Find("Body")->LocalPosition().y;
     for (int frame = 0; frame < 60; ++frame) {
         Step();
         const float y = body->LocalPosition().y;
+        // Half a pose later, on other frames.
+        const bool laterMoved = std::exchange(laterY, later->Find("Body")->LocalPosition().y) != laterY;
+        if (frame > 0) {
+            laterChanges += laterMoved;
+            together += laterMoved && y != lastY;
+        }
         // Played between two steps of the clock, the walk shows at once.
         if (frame == 0) {
             EXPECT_GT(y, 5);
@@ -195,6 +205,8 @@ TEST_F(AnimatorTest, AtAFewFramesASecondPosesTogetherOnTheClocksStepsAndAtOnceOn
         lastStep = poseStep();
     }
     EXPECT_EQ(changes, 10);
+    EXPECT_EQ(laterChanges, 10);
+    EXPECT_EQ(together, 0);
     EXPECT_TRUE(body->IsActiveSelf());
     animator->SetTrigger("Hit");
     Step();

@@ -14,6 +14,7 @@ REGISTER_TYPE(Animator) {
     FIELD_AS("speed", _speed);
     FIELD_AS("unscaledTime", _unscaledTime);
     FIELD_AS("framesPerSecond", _framesPerSecond);
+    FIELD_AS("posePhase", _posePhase);
     FIELD_AS("onStateEntered", _onStateEntered);
     FIELD_AS("restPose", _restPose);
     METHOD(Play);
@@ -184,7 +185,7 @@ void Animator::Step() {
 bool Animator::IsPoseDue() {
     if (_framesPerSecond <= 0) return true;
     const float now = _unscaledTime ? Time::UnscaledNow() : Time::Now();
-    const auto step = static_cast<int64_t>(std::floor(now * _framesPerSecond));
+    const auto step = static_cast<int64_t>(std::floor(now * _framesPerSecond - _posePhase));
     const bool due = step != _poseStep || _entries != _posedEntries || _pose.empty() || _fadeLeft > 0;
     _poseStep = step;
     _posedEntries = _entries;

@@ -51,9 +51,13 @@ public:
 
     // Motion shown for its own sake, such as a menu's drifting planets, may be posed fewer times a second than frames
     // are drawn: a screen whose other parts stand still then draws only the frames that pose. 0 poses every frame.
-    // Every animator of one rate poses on the same frames, and a change of state is posed at once.
+    // Every animator of one rate and phase poses on the same frames, and a change of state is posed at once. The
+    // phase, a part of a pose's time, lets two large ones pose on different frames, so that no frame draws both.
     float FramesPerSecond() const { return _framesPerSecond; }
-    void SetFramesPerSecond(float rate) { _framesPerSecond = rate; }
+    void SetFramesPerSecond(float rate, float phase = 0) {
+        _framesPerSecond = rate;
+        _posePhase = phase;
+    }
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
@@ -99,6 +103,7 @@ private:
     float _speed = 1;
     bool _unscaledTime = false;
     float _framesPerSecond = 0;
+    float _posePhase = 0;
     WiredEvent<std::string> _onStateEntered;
     // What the animated properties were before any clip touched them. It is a described field so that the copy of an
     // object in mid-stride finds its way back to rest.

@@ -309,7 +309,11 @@ bool QuadStream::SplitBase() {
     _over.drawn.clear();
     // The screen is copied from what is drawn, base and all, at a place in the frame's order.
     const auto copiesScreen = [](const Call& call) { return call.snapshotAfter; };
-    if (std::ranges::any_of(_frame.drawn, copiesScreen)) return false;
+    const auto standsStill = [](int frames) { return frames >= StillFrames; };
+    if (std::ranges::any_of(_frame.drawn, copiesScreen) || std::ranges::none_of(_frame.stillFor, standsStill)) {
+        _base.quads.clear();
+        return false;
+    }
 
     // Quads that do not overlap may swap places without changing the picture: so each still quad that lies over none
     // of the moving ones before it may be drawn before all of them. One that lies over a few small ones, such as a
