@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -188,6 +189,20 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
 }
 
 // A popup with a focus of its own inside a screen's answers the keys alone: Escape closes it and leaves the screen.
+TEST_F(ControlsTest, AGroupAtNoughtFadesOutAllBelowItAndNothingAbove) {
+    struct Case {
+        float outer, inner;
+        bool innerIsFaded;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{0, 1, true}, Case{1, 0, true}, Case{0.5f, 0.01f, false}}) {
+        const auto outer = Build(fmt::format(R"({{ "components": {{ "CanvasGroup": {{ "alpha": {} }} }}, "children": [
+            {{ "name": "Middle", "children": [{{ "name": "Inner", "components": {{ "CanvasGroup": {{ "alpha": {} }} }} }}] }}] }})",
+                                             c.outer, c.inner));
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle/Inner")), c.innerIsFaded) << c.outer << ", " << c.inner;
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle")), c.outer == 0) << c.outer << ", " << c.inner;
+    }
+}
+
 TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Show(R"({ "name": "Page", "rect": {}, "children": [
         { "name": "Back", "template": "ui/button", "rect": { "at": [-300, 0] } },

@@ -37,8 +37,7 @@ Rect AreaOf(const Control& control) { return RectTransform::Of(control.Owner())-
 
 bool IsReachable(const Ref<Control>& control) {
     if (!control || !control->IsUsable()) return false;
-    for (const auto& group : control->Owner().GetComponentsInParent<CanvasGroup>())
-        if (group->Alpha() == 0) return false;
+    if (CanvasGroup::IsFadedOut(control->Owner())) return false;
     const auto graphic = PointerRouter::GraphicAt(AreaOf(*control).Center());
     return graphic && PointerRouter::HandlerOf(graphic->Owner()) == &control->Owner();
 }
