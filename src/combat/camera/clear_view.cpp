@@ -14,6 +14,8 @@ const Rect Screen = Rect::FromCorners({0, 0}, {1, 1});
 const Rect Screen01 = Rect::FromCorners({Edge, Edge}, {1 - Edge, 1 - Edge});
 // No lean takes the player nearer to the screen's edge than this, where what comes at it could not be seen.
 constexpr float PlayerMargin = 0.15f;
+// How far, in shares of the screen, the view leans to put a boss that does not fit wholly off it.
+constexpr float OffReach = 0.15f;
 
 Rect InShares(const Rect& box, Vec2 view, Vec2 half) {
     const auto share = [&](Vec2 point) { return (point - view) / (2.f * half) + 0.5f; };
@@ -54,9 +56,13 @@ std::vector<Vec2> WaysOut(const Rect& box, std::span<const Rect> covers, bool is
     return ways;
 }
 
-// The moves, in shares, that take the box wholly off the screen by each of its sides.
+// The moves, in shares, that take the box wholly off the screen by its nearest sides, where only a little of it shows:
+// to lean the view far away from a boss would show the player less of the fight than the boss cut by the edge.
 std::vector<Vec2> WaysOff(const Rect& box) {
-    return {{-Gap - box.Max().x, 0}, {1 + Gap - box.x, 0}, {0, -Gap - box.Max().y}, {0, 1 + Gap - box.y}};
+    std::vector<Vec2> ways;
+    for (const Vec2& way : {Vec2(-Gap - box.Max().x, 0), Vec2(1 + Gap - box.x, 0), Vec2(0, -Gap - box.Max().y), Vec2(0, 1 + Gap - box.y)})
+        if (Length(way) <= OffReach) ways.push_back(way);
+    return ways;
 }
 
 // A way for the view to go, so far: how far it has moved, whether it put a box kept whole off the screen, and how many

@@ -15,8 +15,8 @@
 struct KeptBox {
     Rect box;
     // A box kept whole, such as a boss, is kept wholly on the screen and clear while any of it is there, the screen's
-    // edges counting as covers; where that cannot be, it is put wholly off the screen, where its arrow points. Any other
-    // is kept clear while its middle is on the screen.
+    // edges counting as covers; where that cannot be and only a little of it shows, it is put wholly off the screen,
+    // where its arrow points. Any other is kept clear while its middle is on the screen.
     bool isWhole = false;
 };
 struct ClearShift {
