@@ -169,6 +169,50 @@ TEST_F(AnimatorTest, FollowsItsSpeedAndItsClock) {
     EXPECT_NEAR(unscaled->NormalizedTime(), 0.5f, 1e-3);
 }
 
+TEST_F(AnimatorTest, AtAFewFramesASecondPosesTogetherOnTheClocksStepsAndAtOnceOnAChangeOfState) {
+    const auto other = Build(R"({ "components": { "Animator": { "controller": "Puppet", "framesPerSecond": 10 } },
+                                  "children": [{ "name": "Body", "position": [1, 5] }] })");
+    const auto later = Build(R"({ "components": { "Animator": { "controller": "Puppet", "framesPerSecond": 10,
+                                                                 "posePhase": 0.5 } },
+                                  "children": [{ "name": "Body", "position": [1, 5] }] })");
+    later->GetComponent<Animator>()->Play("Walk");
+    animator->SetFramesPerSecond(10);
+    Step(3);
+    animator->Play("Walk");
+    other->GetComponent<Animator>()->Play("Walk");
+    const auto poseStep = [] { return FloorToInt(Time::Now() * 10); };
+    int changes = 0, laterChanges = 0, together = 0, lastStep = poseStep();
+    float lastY = body->LocalPosition().y, laterY = later->Find("Body")->LocalPosition().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const float y = body->LocalPosition().y;
+        // Half a pose later, on other frames.
+        const bool laterMoved = std::exchange(laterY, later->Find("Body")->LocalPosition().y) != laterY;
+        if (frame > 0) {
+            laterChanges += laterMoved;
+            together += laterMoved && y != lastY;
+        }
+        // Played between two steps of the clock, the walk shows at once.
+        if (frame == 0) {
+            EXPECT_GT(y, 5);
+        }
+        if (frame > 0 && y != lastY) {
+            ++changes;
+            EXPECT_NE(poseStep(), lastStep) << "frame " << frame;
+        }
+        EXPECT_EQ(other->Find("Body")->LocalPosition().y, y) << "frame " << frame;
+        lastY = y;
+        lastStep = poseStep();
+    }
+    EXPECT_EQ(changes, 10);
+    EXPECT_EQ(laterChanges, 10);
+    EXPECT_EQ(together, 0);
+    EXPECT_TRUE(body->IsActiveSelf());
+    animator->SetTrigger("Hit");
+    Step();
+    EXPECT_FALSE(body->IsActiveSelf());
+}
+
 TEST_F(AnimatorTest, ReportsEachFaultAndReadsTheRest) {
     for (const char* fault : {"lenght", "no field \"size\"", "no ease", "out of order", "needs the clip's", "Nowhere",
                               "Puppet.Fly", "Speed >= 1", "no state \"Jump\""}) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/audio/audio.h"
 #include "engine/core/message_router.h"
 #include "engine/core/time.h"
@@ -88,11 +90,29 @@ TEST_F(Shell, EachStepOfTheSplashStartsAfreshAndTheLauncherFollowsTheLastLogo) {
     App().Step(Frame);
     EXPECT_EQ(Audio::PlayingCount("event:/Videos/LogoChime"), 1) << "the delay of 0.1 s is over at 0.14 s";
     App().Step(Frame);
-    EXPECT_NEAR(At<Image>("Splash/Title")->Alpha(), Frame / 0.4f, 1e-4f) << "the time past the delay is dropped";
+    EXPECT_NEAR(At<Image>("Splash/Title")->Alpha(), Frame / 0.25f, 1e-4f) << "the time past the delay is dropped";
 
     stepUntil([&] { return splash->CurrentState() == State::END; });
     stepUntil([] { return Scenes::ActiveName() == "KvxLauncher"; });
     EXPECT_NEAR(seconds, 3.5f, 2 * Frame);
+}
+
+TEST_F(Shell, TheLogTellsOnceWhenTheLaunchReachedTheHub) {
+    const auto timings = [&] {
+        const std::string log = Files::Read(Home() + "/velmars.log");
+        const std::regex line(R"(The hub showed ([0-9.]+) s after launch and took input at ([0-9.]+) s)");
+        std::vector<std::pair<double, double>> found;
+        for (auto match = std::sregex_iterator(log.begin(), log.end(), line); match != std::sregex_iterator(); ++match)
+            found.emplace_back(std::stod((*match)[1]), std::stod((*match)[2]));
+        return found;
+    };
+    StartAtHub();
+    ASSERT_EQ(timings().size(), 1u);
+    EXPECT_LE(timings()[0].first, timings()[0].second) << "the cover opens on the hub before input is let through";
+
+    Play("tap Dock/Options\nwait 0.5\ntap More/Credits\nuntil scene Credits");
+    Play("hold Credits/Skip 1.1\nuntil scene MainMenu\nuntil gone BlockerService(Clone)/Blocker within 10");
+    EXPECT_EQ(timings().size(), 1u) << "only the road from the launcher is the launch's";
 }
 
 TEST_F(Shell, TheHubGivesWayToOtherScreensAndComesBackWithTheAccessButton) {

@@ -7,6 +7,7 @@
 #include "drive/screen_reader.h"
 #include "engine/core/statics.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/virtual_input.h"
 #include "engine/scene/newly_shown.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
@@ -188,3 +189,16 @@ const DriveCommand expectFitting("expect fitting", [](Driver&, Arguments&) {
     for (const std::string& fault : faults) message += "\n  " + fault;
     throw CommandFailed(message);
 });
+
+namespace {
+// The mouse comes to rest over an object without pressing, as a player's hand does to see what it says, even over one
+// that something lies on.
+const DriveCommand point("point", [](Driver& driver, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const auto object = ScreenReader::FindShown(path);
+    if (!object) FailAsNotShown(path);
+    VirtualInput::MoveMouse(ScreenReader::CenterOf(*object));
+    driver.Step();
+    driver.Step();
+});
+}  // namespace

@@ -13,6 +13,8 @@ REGISTER_TYPE(Animator) {
     FIELD_AS("controller", _controller);
     FIELD_AS("speed", _speed);
     FIELD_AS("unscaledTime", _unscaledTime);
+    FIELD_AS("framesPerSecond", _framesPerSecond);
+    FIELD_AS("posePhase", _posePhase);
     FIELD_AS("onStateEntered", _onStateEntered);
     FIELD_AS("restPose", _restPose);
     METHOD(Play);
@@ -177,7 +179,17 @@ void Animator::Step() {
         if (std::exchange(_isEntering, false)) AnnounceEntry();
         if (entries == _entries) MakeCalls(from, _time);
     }
-    if (_controller && IsActiveAndEnabled()) ShowPose();
+    if (_controller && IsActiveAndEnabled() && IsPoseDue()) ShowPose();
+}
+
+bool Animator::IsPoseDue() {
+    if (_framesPerSecond <= 0) return true;
+    const float now = _unscaledTime ? Time::UnscaledNow() : Time::Now();
+    const auto step = static_cast<int64_t>(std::floor(now * _framesPerSecond - _posePhase));
+    const bool due = step != _poseStep || _entries != _posedEntries || _pose.empty() || _fadeLeft > 0;
+    _poseStep = step;
+    _posedEntries = _entries;
+    return due;
 }
 
 void Animator::TakeTransition() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,16 @@ public:
     // 1 at the end of the clip, and counting on from there.
     float NormalizedTime() const;
 
+    // Motion shown for its own sake, such as a menu's drifting planets, may be posed fewer times a second than frames
+    // are drawn: a screen whose other parts stand still then draws only the frames that pose. 0 poses every frame.
+    // Every animator of one rate and phase poses on the same frames, and a change of state is posed at once. The
+    // phase, a part of a pose's time, lets two large ones pose on different frames, so that no frame draws both.
+    float FramesPerSecond() const { return _framesPerSecond; }
+    void SetFramesPerSecond(float rate, float phase = 0) {
+        _framesPerSecond = rate;
+        _posePhase = phase;
+    }
+
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
@@ -79,6 +90,7 @@ private:
     bool IsOpen(const AnimatorTransition& transition) const;
     void AnnounceEntry();
     void MakeCalls(float from, float to);
+    bool IsPoseDue();
     void ShowPose();
     void FadePose();
     void SetParameter(const std::string& name, Parameter parameter);
@@ -90,6 +102,8 @@ private:
     Ref<AnimatorController> _controller;
     float _speed = 1;
     bool _unscaledTime = false;
+    float _framesPerSecond = 0;
+    float _posePhase = 0;
     WiredEvent<std::string> _onStateEntered;
     // What the animated properties were before any clip touched them. It is a described field so that the copy of an
     // object in mid-stride finds its way back to rest.
@@ -107,6 +121,8 @@ private:
     float _fadeLeft = 0;
     // Counts entries, so that a step notices when a callback has played another state.
     unsigned _entries = 0;
+    unsigned _posedEntries = 0;
+    int64_t _poseStep = -1;  // Of the clock, in steps of the rate, when last posed.
     bool _isEntering = true;
     bool _isListed = false;
 };

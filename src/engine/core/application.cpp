@@ -25,6 +25,8 @@
 #include "engine/system/stored_settings.h"
 
 namespace {
+// Set as the program is loaded, before main.
+const auto launched = std::chrono::steady_clock::now();
 Application* current = nullptr;
 volatile std::sig_atomic_t isAskedToEnd = 0;
 // Which signal asked first: the handler wakes the watch that CatchRequestsToEnd starts.
@@ -198,6 +200,10 @@ void Application::Step(float seconds) {
 void Application::Draw() { FrameHook::Run(Phase::Draw); }
 
 bool Application::Exists() { return current; }
+
+double Application::SecondsSinceLaunch() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
+}
 bool Application::IsPlaying() { return current && !current->_tearingDown; }
 const AppSettings& Application::Settings() { return Current()._settings; }
 

@@ -70,6 +70,9 @@ public:
     // The folder that holds the program's own assets/ and cooked/.
     static std::string DataFolder();
 
+    // Real seconds since the program started, whatever the frames did.
+    static double SecondsSinceLaunch();
+
     // The local wall clock, in 100 ns ticks since year 1.
     static int64_t NowTicks();
     static void ShiftClock(int64_t ticks);

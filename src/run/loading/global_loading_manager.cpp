@@ -1,8 +1,11 @@
 #include "run/loading/global_loading_manager.h"
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/reflection/describe.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/ui_tweens.h"
@@ -12,6 +15,7 @@
 #include "progress/stages/stage_data.h"
 #include "run/loading/global_configuration.h"
 #include "run/loading/loading_manager.h"
+#include "run/loading/scene_names.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 namespace {
@@ -61,6 +65,7 @@ REGISTER_TYPE(GlobalLoadingManager) {
 void GlobalLoadingManager::SubSetup() { Container->SetActive(false); }
 
 void GlobalLoadingManager::GoToMenu() {
+    if (!_isLoading && !_hasTimedLaunch) _isTimingLaunch = Scenes::ActiveName() == EnumName(SceneNames::KvxLauncher);
     if (const auto stage = GlobalStatsManager::SelectedStage()) stage->DisposeLevelSections();
     StartLoading(LoadingManager::GoToMenu);
 }
@@ -131,6 +136,7 @@ Routine GlobalLoadingManager::StartTransition(bool isIn, Action<> goTo) {
     MaskIn->SetActive(isIn);
     MaskOut->SetActive(!isIn);
     if (!isIn) co_await HoldCover(Content);
+    if (!isIn && _isTimingLaunch) _hubShownAfter = Application::SecondsSinceLaunch();
 
     for (float timer = 0; timer < MaskSeconds;) {
         timer += Time::UnscaledDelta();
@@ -161,4 +167,9 @@ void GlobalLoadingManager::LoadingDone() {
     Container->SetActive(false);
     _isLoading = false;
     KvxHandler::ShowKvxMenu();
+    if (std::exchange(_isTimingLaunch, false)) {
+        _hasTimedLaunch = true;
+        Log::Info("The hub showed {:.2f} s after launch and took input at {:.2f} s", _hubShownAfter,
+                  Application::SecondsSinceLaunch());
+    }
 }

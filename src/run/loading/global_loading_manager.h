@@ -63,4 +63,8 @@ private:
     bool _goToMenuFromCredits = false;
     bool _hasTransitionOut = false;
     bool _isLoading = false;
+    // The first road from the launcher to the hub is timed from the launch, and logged.
+    bool _isTimingLaunch = false;
+    bool _hasTimedLaunch = false;
+    double _hubShownAfter = 0;
 };

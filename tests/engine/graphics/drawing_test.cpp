@@ -173,6 +173,27 @@ TEST_F(Drawing, MaterialParametersShowOnTheirOwnRendererOnly) {
     EXPECT_FALSE(own);
 }
 
+TEST_F(Drawing, AShineIsDrawnWhileItSweepsOverItsSpriteAndNotBetweenSweeps) {
+    const auto disc = Disc(Color::Red);
+    disc->SetMaterial(Resources::Load<Material>("Materials/Plain"));
+    disc->GetMaterial()->SetFloat("_Shine", 1);
+    Screen::Capture();
+    int drawn = 0;
+    for (int frame = 0; frame < 96; ++frame) {  // A period of 1.6 s.
+        Step();
+        const int before = Screen::FramesDrawn();
+        const std::vector<uint32_t> picture = Screen::Capture().pixels;
+        drawn += Screen::FramesDrawn() - before;
+        Screen::SetSize({201, 200});
+        Screen::Capture();
+        Screen::SetSize({200, 200});
+        EXPECT_TRUE(picture == Screen::Capture().pixels) << "frame " << frame;
+    }
+    // About half of the period, and a frame more for the band's last picture.
+    EXPECT_GT(drawn, 40);
+    EXPECT_LT(drawn, 60);
+}
+
 TEST_F(Drawing, APaletteRecoloursByBrightnessOrOnlyItsKeyHue) {
     // Halfway along, this table is orange; white is at its pale end.
     const auto white = Disc(Color::White), orange = Disc(Color::White, {1, 0});
@@ -279,6 +300,10 @@ TEST_F(Drawing, ADeveloperPanelIsSeenAndCanBePressed) {
 
 // A frame is drawn only where it differs from the last: it must come out as if it had been drawn whole.
 TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    // A speck moving under a disc that stands still.
+    const auto speck = Disc(Color::Cyan, {1, -0.95f});
+    speck->Owner().SetLocalScale({0.3f, 0.3f, 1});
+    const auto under = Disc(Color::Yellow, {1, -0.6f});
     const auto low = Disc(Color::Red, {-1, -1});
     const auto middle = Disc(Color::Green, {-0.6f, -0.6f});
     const auto high = Disc(Color::Blue, {1, 1});
@@ -290,6 +315,13 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         Screen::SetSize({200, 200});
         return Screen::Capture().pixels;
     };
+    const auto moveOver = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            high->Owner().SetPosition(Vec2(1, 1 - frame * 0.035f));
+            speck->Owner().SetPosition(Vec2(1 + frame % 3 * 0.05f, -0.95f));
+            Application::Draw();
+        }
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"a move under another", [&] { low->Owner().SetPosition(Vec2(-0.8f, -0.9f)); }},
@@ -300,20 +332,16 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         {"a screen effect", [&] { Camera::Main()->SetScreenEffect(effect), effect->SetFloat("_Contribution", 1); }},
         {"a move under the effect", [&] { high->Owner().SetPosition(Vec2(1.2f, 0.8f)); }},
         {"the effect gone", [&] { Camera::Main()->SetScreenEffect({}); }},
-        // Long enough for those below to be kept as a picture of their own, which the next changes must mend.
-        {"one moving for a while", [&] {
-             for (int frame = 0; frame < 40; ++frame) {
-                 high->Owner().SetPosition(Vec2(1 - frame * 0.01f, 1));
-                 Application::Draw();
-             }
+        // Long enough for those below to be kept as a picture of their own, which it then moves over; and what
+        // changes below it later must mend that picture. Drawn whole, a frame starts without one.
+        {"one moving for a while", [&] { moveOver(); }},
+        {"then one below it moving too", [&] {
+             moveOver();
+             under->Owner().SetPosition(Vec2(0.9f, -0.5f));
          }},
-        {"one below it moving too", [&] {
-             high->Owner().SetPosition(Vec2(0.4f, 1));
-             middle->Owner().SetPosition(Vec2(-0.5f, -0.4f));
-         }},
-        {"one below it gone", [&] {
-             high->Owner().SetPosition(Vec2(0.3f, 1));
-             low->Owner().SetActive(false);
+        {"then one below it gone", [&] {
+             moveOver();
+             under->Owner().SetActive(false);
          }},
     };
     Screen::Capture();

@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -188,6 +189,20 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
 }
 
 // A popup with a focus of its own inside a screen's answers the keys alone: Escape closes it and leaves the screen.
+TEST_F(ControlsTest, AGroupAtNoughtFadesOutAllBelowItAndNothingAbove) {
+    struct Case {
+        float outer, inner;
+        bool innerIsFaded;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{0, 1, true}, Case{1, 0, true}, Case{0.5f, 0.01f, false}}) {
+        const auto outer = Build(fmt::format(R"({{ "components": {{ "CanvasGroup": {{ "alpha": {} }} }}, "children": [
+            {{ "name": "Middle", "children": [{{ "name": "Inner", "components": {{ "CanvasGroup": {{ "alpha": {} }} }} }}] }}] }})",
+                                             c.outer, c.inner));
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle/Inner")), c.innerIsFaded) << c.outer << ", " << c.inner;
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle")), c.outer == 0) << c.outer << ", " << c.inner;
+    }
+}
+
 TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Show(R"({ "name": "Page", "rect": {}, "children": [
         { "name": "Back", "template": "ui/button", "rect": { "at": [-300, 0] } },
@@ -208,6 +223,47 @@ TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Run(0.5f);
     Key(EKey::Escape);
     EXPECT_EQ(backs, 1);
+}
+
+// The arrows go to the nearest control that way as the eye sees it: straight up the column before one that is nearer
+// but off to the side, and along a row to its neighbour rather than to a nearer one a row below.
+TEST_F(ControlsTest, TheArrowsMoveTheMarkStraightAheadFirst) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Low", "template": "ui/button", "rect": { "size": [200, 200], "at": [0, -150] } },
+        { "name": "High", "template": "ui/button", "rect": { "size": [160, 160], "at": [0, 120] } },
+        { "name": "Aside", "template": "ui/button", "rect": { "size": [200, 200], "at": [230, -20] } },
+        { "name": "Far", "template": "ui/button", "rect": { "size": [120, 120], "at": [-560, 130] } },
+        { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Low" } } }] })");
+    std::string pressed;
+    for (const char* name : {"Low", "High", "Aside", "Far"})
+        Get<Button>(name)->OnClick().AddListener([&pressed, name] { pressed = name; });
+    Run(0.5f);
+    const auto pressAfter = [&](EKey arrow) {
+        VirtualInput::SetKey(arrow, true);
+        Run(0.1f);
+        VirtualInput::SetKey(arrow, false);
+        Run(0.2f);
+        Key(EKey::Return);
+        return pressed;
+    };
+    EXPECT_EQ(pressAfter(EKey::Up), "High");
+    EXPECT_EQ(pressAfter(EKey::Left), "Far");
+    EXPECT_EQ(pressAfter(EKey::Right), "High");
+    EXPECT_EQ(pressAfter(EKey::Right), "Aside");
+}
+
+// A button that acts on a long press is held down by keys as long as "Submit" is.
+TEST_F(ControlsTest, HoldingSubmitHoldsTheMarkedButtonDown) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Hold", "template": "ui/button" },
+        { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Hold" } } }] })");
+    Run(0.5f);
+    VirtualInput::SetKey(EKey::Return, true);
+    Run(0.4f);
+    EXPECT_LT(Get<Button>("Hold")->DrawnScale(), 0.97f);
+    VirtualInput::SetKey(EKey::Return, false);
+    Run(0.5f);
+    EXPECT_NEAR(Get<Button>("Hold")->DrawnScale(), 1, 0.01f);
 }
 
 // Fire and "Submit" share Space: a key held through the moment a popup shows, a finger that was already down on the

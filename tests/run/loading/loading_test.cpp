@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -11,13 +13,20 @@ namespace {
 
 constexpr const char* Jingle = "event:/Videos/Velmars Jingle";
 
-// The real cover and loading scene, with bare scenes to go to.
+constexpr float JingleWait = 1;
+
+// The real cover, a loading scene that holds the jingle's scenes back for a second, and bare scenes to go to.
 class Loading : public GameTest {
 protected:
     Loading() {
         for (const std::string scene : {"MainMenu", "Gameplay", "Intro", "Credits"}) {
             WriteAsset("scenes/" + scene + ".json", R"({"objects": [{"name": "Bare"}]})");
         }
+        WriteAsset("scenes/LoadingScene.json", fmt::format(R"({{"objects": [
+            {{ "name": "Loading", "components": {{ "LoadingManager": {{ "Camera": "/LoadingCamera",
+                                                                       "_jingleWaitingTime": {} }} }} }},
+            {{ "name": "LoadingCamera", "components": {{ "Camera": {{}} }} }}]}})",
+                                                           JingleWait));
     }
 
     static GlobalLoadingManager& Cover() { return *GlobalLoadingManager::Instance(); }
@@ -91,14 +100,14 @@ TEST_F(Loading, TheMenuWaitsForTheJingleUnlessThePlayerComesFromARun) {
     Cover().GoToGameplay(GlobalStatsManager::AllStages().at(0));
     SecondsUntilDone();
     Cover().GoToMenu();
-    EXPECT_LT(SecondsUntilScene("MainMenu"), 1);
+    const float fromRun = SecondsUntilScene("LoadingScene") + SecondsUntilDone();
     EXPECT_EQ(Audio::PlayingCount(Jingle), 0);
-    SecondsUntilDone();
 
     Cover().GoToMenu();
-    Run(1);
+    float withJingle = SecondsUntilScene("LoadingScene");
     EXPECT_EQ(Audio::PlayingCount(Jingle), 1);
-    EXPECT_GT(SecondsUntilScene("MainMenu"), 1);
+    withJingle += SecondsUntilDone();
+    EXPECT_NEAR(withJingle - fromRun, JingleWait, 2 * FrameTime);
 }
 
 TEST_F(Loading, TheJinglesWaitEndsWhileTheGameIsPaused) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/damage.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 PixelRect PixelRect::Union(const PixelRect& o) const {
@@ -15,6 +16,17 @@ PixelRect PixelRect::Intersection(const PixelRect& o) const {
 
 std::vector<PixelRect> Merged(std::vector<PixelRect> rects, size_t most) {
     std::erase_if(rects, [](const PixelRect& rect) { return rect.IsEmpty(); });
+    // One inside another adds nothing: of the parts of a moving thing, most lie inside the largest.
+    constexpr size_t MostSifted = 256;
+    if (rects.size() <= MostSifted) {
+        std::ranges::sort(rects, std::greater{}, &PixelRect::Area);
+        for (size_t kept = 0; kept < rects.size(); ++kept) {
+            const PixelRect outer = rects[kept];
+            const auto inside = [&](const PixelRect& rect) { return outer.Union(rect) == outer; };
+            rects.erase(std::remove_if(rects.begin() + static_cast<std::ptrdiff_t>(kept) + 1, rects.end(), inside),
+                        rects.end());
+        }
+    }
     // Past this many the pairs cost more to weigh than the pixels they would save.
     constexpr size_t MostWeighed = 48;
     if (rects.size() > MostWeighed) {

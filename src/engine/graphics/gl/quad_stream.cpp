@@ -10,10 +10,21 @@ namespace {
 
 constexpr int MostQuads = 4096;
 constexpr float ShinePeriod = 1.6f;
+// Half the width of the band of shine, beyond which it leaves the sprite untouched, as the effects shader draws it.
+constexpr float ShineReach = 0.14f;
 // How far back a quad looks for a batch to join, and past how many quads a batch that it overlaps as a whole is taken
 // to stop it, rather than checked quad by quad.
 constexpr size_t LookBack = 8;
 constexpr size_t MostChecked = 64;
+// How long a quad must stand still to be drawn into the base, so that one moving now and then is not drawn there and
+// out again each time; and past how many moving quads nothing more is weighed for it.
+constexpr int StillFrames = 30;
+constexpr size_t MostMoving = 64;
+// A moving quad under a still one that is at most this part of the screen is drawn whole where it lies, rather than
+// keep the still one out of the base.
+constexpr long LargestBlockingPart = 256;
+// Damage is drawn in at most this many rectangles.
+constexpr size_t MostAreas = 4;
 
 Rect BoundsOf(const QuadStream::Quad& quad) {
     Vec2 low{quad[0].x, quad[0].y}, high = low;
@@ -27,6 +38,12 @@ Rect BoundsOf(const QuadStream::Quad& quad) {
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
+
+// Where the band of shine is along a sprite's diagonal, which runs from 0 to 1. It spends half of its period off the
+// sprite, as a pause between sweeps.
+float ShineSweep(float time) { return Repeat(time / ShinePeriod, 1) * 2.4f - 0.2f; }
+
+bool ShineIsOnSprite(float time) { return std::abs(ShineSweep(time) - 0.5f) < 0.5f + ShineReach; }
 
 }  // namespace
 
@@ -44,6 +61,7 @@ QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
 
+    glGenBuffers(1, &_wholeBuffer);
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     const auto attribute = [](GLuint index, int count, GLenum type, size_t offset) {
@@ -59,6 +77,7 @@ QuadStream::QuadStream() : _plainProgram(Shaders::Vertex, Shaders::Plain) {
 QuadStream::~QuadStream() {
     glDeleteTextures(1, &_snapshot);
     glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_wholeBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -72,7 +91,7 @@ void QuadStream::BeginFrame(int width, int height, const Color& background, floa
         _snapshot = 0;
     }
     _size = {width, height};
-    _time = time;
+    _frame.time = time;
     _drawCalls = 0;
     _frame.size = _size;
     _frame.background = background;
@@ -84,19 +103,36 @@ void QuadStream::BeginFrame(int width, int height, const Color& background, floa
 bool QuadStream::EndFrame() {
     Flush();
     _frame.uploads = TextureCache::Uploads();
-    _damage = FindDamage();
+    const Alignment alignment = Align();
+    _damage = FindDamage(alignment);
+    CountStillFrames(alignment);
     const auto drawsSomething = [](const Call& call) { return call.count > 0; };
     _drawCalls = static_cast<int>(std::ranges::count_if(_frame.drawn, drawsSomething));
     if (!_damage.empty()) {
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
         glBindVertexArray(_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(_frame.quads) * sizeof(Quad), _frame.quads.data(), GL_STREAM_DRAW);
         glViewport(0, 0, _size.x, _size.y);
         glDisable(GL_DITHER);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& area : _damage) DrawFrame(area);
+        const bool overBase = SplitBase();
+        if (overBase) {
+            DrawBase();
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        }
+        const Frame& drawn = overBase ? _over : _frame;
+        Upload(drawn, _vertexBuffer);
+        if (!_blocked.empty()) Upload(_frame, _wholeBuffer);
+        for (const PixelRect& area : _damage) {
+            DrawFrame(drawn, _vertexBuffer, area, overBase);
+            for (const PixelRect& blocked : _blocked) {
+                if (const PixelRect part = area.Intersection(blocked); !part.IsEmpty())
+                    DrawFrame(_frame, _wholeBuffer, part, false);
+            }
+        }
     }
     _textures.EndFrame();
     std::swap(_frame, _last);
@@ -172,8 +208,9 @@ void QuadStream::Flush() {
 
 bool QuadStream::SameQuad(int now, int before) const {
     const State& state = _frame.drawn[_frame.calls[now]].state;
-    // The shine sweeps on with the clock.
-    if (state.shading && state.shading->effects.shine > 0) return false;
+    // The shine sweeps on with the clock, and between sweeps leaves the picture as it was.
+    const bool shines = state.shading && state.shading->effects.shine > 0;
+    if (shines && (ShineIsOnSprite(_frame.time) || ShineIsOnSprite(_last.time))) return false;
     return std::memcmp(&_frame.quads[now], &_last.quads[before], sizeof(Quad)) == 0 &&
            state == _last.drawn[_last.calls[before]].state;
 }
@@ -188,18 +225,26 @@ PixelRect QuadStream::PixelsOf(const Quad& quad) const {
             pixel(bounds.Max().y, _size.y, 2)};
 }
 
-std::vector<PixelRect> QuadStream::FindDamage() const {
-    const PixelRect whole{0, 0, _size.x, _size.y};
+QuadStream::Alignment QuadStream::Align() const {
     if (_last.size != _frame.size || _last.background != _frame.background || _last.uploads != _frame.uploads)
-        return {whole};
+        return {};
+    const auto now = std::ssize(_frame.quads), before = std::ssize(_last.quads);
+    const auto shortest = std::min(now, before);
+    Alignment alignment{true};
+    auto& [comparable, head, tail] = alignment;
+    while (head < shortest && SameQuad(head, head)) ++head;
+    while (tail < shortest - head && SameQuad(now - 1 - tail, before - 1 - tail)) ++tail;
+    return alignment;
+}
+
+std::vector<PixelRect> QuadStream::FindDamage(const Alignment& alignment) const {
+    const PixelRect whole{0, 0, _size.x, _size.y};
+    if (!alignment.comparable) return {whole};
 
     // Quads that match at the start and at the end are drawn in the same order over every pixel that the others do
     // not touch, so only those others can change the picture. The screen's copies must fall at matching places.
     const auto now = std::ssize(_frame.quads), before = std::ssize(_last.quads);
-    const auto shortest = std::min(now, before);
-    std::ptrdiff_t head = 0, tail = 0;
-    while (head < shortest && SameQuad(head, head)) ++head;
-    while (tail < shortest - head && SameQuad(now - 1 - tail, before - 1 - tail)) ++tail;
+    const auto [comparable, head, tail] = alignment;
     const auto snapshots = [](const Frame& frame) {
         std::vector<int> at;
         for (const Call& call : frame.drawn)
@@ -219,30 +264,143 @@ std::vector<PixelRect> QuadStream::FindDamage() const {
         // Most often the same quads, a few of them moved: only those count.
         for (auto index = head; index < now - tail; ++index) {
             if (SameQuad(index, index)) continue;
-            changed.push_back(PixelsOf(_frame.quads[index]));
-            changed.push_back(PixelsOf(_last.quads[index]));
+            // Most move a little, and one rectangle round both places is as good as two.
+            const PixelRect to = PixelsOf(_frame.quads[index]), from = PixelsOf(_last.quads[index]);
+            if (to.Overlaps(from)) {
+                changed.push_back(to.Union(from));
+            } else {
+                changed.push_back(to);
+                changed.push_back(from);
+            }
         }
     } else {
         for (auto index = head; index < now - tail; ++index) changed.push_back(PixelsOf(_frame.quads[index]));
         for (auto index = head; index < before - tail; ++index) changed.push_back(PixelsOf(_last.quads[index]));
     }
     // Near the whole screen, a few rectangles cost more than one pass over it.
-    constexpr size_t MostAreas = 4;
     std::vector<PixelRect> areas = Merged(std::move(changed), MostAreas);
     long area = 0;
     for (const PixelRect& rect : areas) area += rect.Area();
     return area * 4 > whole.Area() * 3 ? std::vector{whole} : areas;
 }
 
-void QuadStream::DrawFrame(const PixelRect& area) {
+void QuadStream::CountStillFrames(const Alignment& alignment) {
+    const auto now = std::ssize(_frame.quads), before = std::ssize(_last.quads);
+    _frame.stillFor.assign(now, 0);
+    if (!alignment.comparable) return;
+    const auto carry = [&](std::ptrdiff_t index, std::ptrdiff_t from) {
+        if (SameQuad(index, from)) _frame.stillFor[index] = std::min(_last.stillFor[from], StillFrames) + 1;
+    };
+    if (now == before) {
+        for (std::ptrdiff_t index = 0; index < now; ++index) carry(index, index);
+        return;
+    }
+    for (std::ptrdiff_t index = 0; index < alignment.head; ++index) carry(index, index);
+    for (std::ptrdiff_t index = 0; index < alignment.tail; ++index) carry(now - 1 - index, before - 1 - index);
+}
+
+bool QuadStream::SplitBase() {
+    _blocked.clear();
+    _nextBase.quads.clear();
+    _nextBase.calls.clear();
+    _nextBase.drawn.clear();
+    _over.quads.clear();
+    _over.calls.clear();
+    _over.drawn.clear();
+    // The screen is copied from what is drawn, base and all, at a place in the frame's order.
+    const auto copiesScreen = [](const Call& call) { return call.snapshotAfter; };
+    const auto standsStill = [](int frames) { return frames >= StillFrames; };
+    if (std::ranges::any_of(_frame.drawn, copiesScreen) || std::ranges::none_of(_frame.stillFor, standsStill)) {
+        _base.quads.clear();
+        return false;
+    }
+
+    // Quads that do not overlap may swap places without changing the picture: so each still quad that lies over none
+    // of the moving ones before it may be drawn before all of them. One that lies over a few small ones, such as a
+    // planet's orbit over a twinkling star, may be too, if they are then drawn whole where they lie.
+    const long smallest = static_cast<long>(_size.x) * _size.y / LargestBlockingPart;
+    std::vector<PixelRect> moving;
+    std::vector<bool> blocks;
+    std::array<int, 2> lastCall{-1, -1};  // Of the last quad in each part.
+    for (size_t index = 0; index < _frame.quads.size(); ++index) {
+        const Quad& quad = _frame.quads[index];
+        const PixelRect pixels = PixelsOf(quad);
+        bool still = _frame.stillFor[index] >= StillFrames && moving.size() <= MostMoving;
+        for (size_t under = 0; still && under < moving.size(); ++under)
+            still = !moving[under].Overlaps(pixels) || moving[under].Area() <= smallest;
+        for (size_t under = 0; still && under < moving.size(); ++under)
+            if (moving[under].Overlaps(pixels)) blocks[under] = true;
+        if (!still) {
+            moving.push_back(pixels);
+            blocks.push_back(false);
+        }
+        Frame& part = still ? _nextBase : _over;
+        const int call = _frame.calls[index];
+        if (std::exchange(lastCall[still ? 1 : 0], call) != call) {
+            const Call& original = _frame.drawn[call];
+            part.drawn.push_back({original.state, original.bounds, static_cast<int>(part.quads.size()), 0, false});
+        }
+        ++part.drawn.back().count;
+        part.calls.push_back(static_cast<int>(part.drawn.size()) - 1);
+        part.quads.push_back(quad);
+    }
+    std::vector<PixelRect> blocked;
+    for (size_t under = 0; under < moving.size(); ++under)
+        if (blocks[under]) blocked.push_back(moving[under]);
+    _blocked = Merged(std::move(blocked), MostAreas);
+    if (_nextBase.quads.empty()) {
+        _base.quads.clear();
+        return false;
+    }
+    for (Frame* part : {&_nextBase, &_over}) {
+        part->size = _frame.size;
+        part->background = _frame.background;
+        part->uploads = _frame.uploads;
+    }
+    return true;
+}
+
+void QuadStream::DrawBase() {
+    const auto sameQuads = [](const Frame& a, const Frame& b) {
+        if (a.size != b.size || a.background != b.background || a.uploads != b.uploads ||
+            a.quads.size() != b.quads.size())
+            return false;
+        for (size_t index = 0; index < a.quads.size(); ++index) {
+            if (std::memcmp(&a.quads[index], &b.quads[index], sizeof(Quad)) != 0 ||
+                a.drawn[a.calls[index]].state != b.drawn[b.calls[index]].state)
+                return false;
+        }
+        return true;
+    };
+    if (sameQuads(_nextBase, _base)) return;
+    std::swap(_base, _nextBase);
+    if (!_basePicture) _basePicture.emplace();
+    _basePicture->DrawOn(_size);
+    Upload(_base, _vertexBuffer);
+    DrawFrame(_base, _vertexBuffer, {0, 0, _size.x, _size.y}, false);
+}
+
+void QuadStream::Upload(const Frame& frame, GLuint buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(frame.quads) * sizeof(Quad), frame.quads.data(), GL_STREAM_DRAW);
+}
+
+void QuadStream::DrawFrame(const Frame& frame, GLuint buffer, const PixelRect& area, bool overBase) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
-    glClearColor(_frame.background.r, _frame.background.g, _frame.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (overBase) {
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+        _basePicture->CopyTo(static_cast<GLuint>(framebuffer), area);
+    } else {
+        glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     const auto pixels = [&](const Rect& bounds) {
         const Vertex low{bounds.x, bounds.y}, high{bounds.Max().x, bounds.Max().y};
         return PixelsOf({low, high, high, high});
     };
-    for (const Call& call : _frame.drawn) {
+    for (const Call& call : frame.drawn) {
         if (call.count > 0 && pixels(call.bounds).Overlaps(area) && Use(call.state, area)) {
             const auto attribute = [&](GLuint index, int count, GLenum type, size_t offset) {
                 offset += static_cast<size_t>(call.first) * sizeof(Quad);
@@ -299,8 +457,7 @@ void QuadStream::UseEffects(const Shading& shading) {
     glUniform3f(program.Uniform("tableKey"), tableKey.r, tableKey.g, tableKey.b);
     glUniform4f(program.Uniform("overlay"), overlay.r, overlay.g, overlay.b, overlay.a);
     glUniform1f(program.Uniform("shine"), shine);
-    // The band spends half of its period off the sprite, as a pause between sweeps.
-    glUniform1f(program.Uniform("sweep"), Repeat(_time / ShinePeriod, 1) * 2.4f - 0.2f);
+    glUniform1f(program.Uniform("sweep"), ShineSweep(_frame.time));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D_ARRAY, shading.table.texture);
     glActiveTexture(GL_TEXTURE0);

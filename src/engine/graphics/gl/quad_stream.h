@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/gl/damage.h"
+#include "engine/graphics/gl/kept_picture.h"
 #include "engine/graphics/gl/program.h"
 #include "engine/graphics/gl/texture_cache.h"
 #include "engine/graphics/material.h"
@@ -18,6 +19,9 @@
 // The picture is kept from one frame to the next in the buffer drawn on. A frame is drawn only at its end, and only
 // where it differs from the last: a frame like the last draws nothing, and one where a few quads moved draws the
 // rectangles round them, each cleared and drawn through by the whole frame under a scissor.
+//
+// What stays still under what moves, such as a menu's sky behind its drifting planets, is drawn once into a picture of
+// its own, the base: each area drawn again then starts from a copy of it, and only the quads over it are drawn.
 class QuadStream {
 public:
     struct Vertex {
@@ -86,16 +90,31 @@ private:
         std::vector<int> calls;  // Which call each quad is drawn by.
         std::vector<Call> drawn;
         uint64_t uploads = 0;  // Of pictures to the device before the frame was drawn.
+        std::vector<int> stillFor;  // For each quad, the frames since it last changed.
+        float time = 0;  // Of the shine.
+    };
+    // How the frame's quads line up with the last frame's: one to one when they are as many, otherwise those that
+    // match at the start and at the end.
+    struct Alignment {
+        bool comparable = false;
+        std::ptrdiff_t head = 0, tail = 0;
     };
 
     // Which batch a quad with this state and these bounds may join without changing the picture, if any.
     Batch* JoinableBatch(const State& state, const Rect& bounds);
     void Flush();
+    Alignment Align() const;
     // Where this frame's picture may differ from the last one's.
-    std::vector<PixelRect> FindDamage() const;
+    std::vector<PixelRect> FindDamage(const Alignment& alignment) const;
+    void CountStillFrames(const Alignment& alignment);
     bool SameQuad(int now, int before) const;
     PixelRect PixelsOf(const Quad& quad) const;
-    void DrawFrame(const PixelRect& area);
+    // Parts the frame into the base and the quads drawn over it: whether the base holds any.
+    bool SplitBase();
+    void DrawBase();
+    void Upload(const Frame& frame, GLuint buffer);
+    // From a copy of the base, or from the background.
+    void DrawFrame(const Frame& frame, GLuint buffer, const PixelRect& area, bool overBase);
     // False when the call shows nowhere in the area.
     bool Use(const State& state, const PixelRect& area);
     void UseEffects(const Shading& shading);
@@ -104,8 +123,8 @@ private:
     Program _plainProgram;
     std::optional<Program> _effectsProgram;  // Compiled on first use, to keep it out of the launch.
     GLuint _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0, _snapshot = 0;
+    GLuint _wholeBuffer = 0;  // The whole frame, where it is drawn whole over the base.
     Vec2Int _size{0, 0};
-    float _time = 0;
     int _drawCalls = 0;
 
     // Waiting to be drawn, in the order given, with their bounds on screen.
@@ -117,4 +136,9 @@ private:
 
     Frame _frame, _last;
     std::vector<PixelRect> _damage;
+
+    // As drawn in the picture, and the next frame's two parts.
+    Frame _base, _nextBase, _over;
+    std::vector<PixelRect> _blocked;  // Where moving quads lie under the base, and the frame is drawn whole.
+    std::optional<KeptPicture> _basePicture;
 };

@@ -24,6 +24,8 @@ in vec4 tint;
 out vec4 color;
 void main() { color = texture(picture, uv, -0.35) * tint; })";
 
+// The band of shine reaches 0.14 along the diagonal each way: the quad stream counts on it to know when the band is
+// off the sprite.
 constexpr const char* Effects = R"(
 uniform highp sampler2DArray picture;
 uniform highp sampler2DArray table;

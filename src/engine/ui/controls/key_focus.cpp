@@ -1,5 +1,7 @@
 #include "engine/ui/controls/key_focus.h"
 
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/fresh_press.h"
@@ -21,8 +23,8 @@ REGISTER_TYPE(KeyFocus) {
 namespace {
 
 constexpr float SliderStep = 0.1f;
-// A control straight ahead wins over one that is nearer but off to the side.
-constexpr float SidewaysPenalty = 2.5f;
+// How much more a step ahead counts than a step aside, in squares of distance.
+constexpr float AheadWeight = 13;
 
 // Left, right, up or down; zero while the axes are near their middle.
 Vec2 HeldDirection() {
@@ -35,8 +37,7 @@ Rect AreaOf(const Control& control) { return RectTransform::Of(control.Owner())-
 
 bool IsReachable(const Ref<Control>& control) {
     if (!control || !control->IsUsable()) return false;
-    for (const auto& group : control->Owner().GetComponentsInParent<CanvasGroup>())
-        if (group->Alpha() == 0) return false;
+    if (CanvasGroup::IsFadedOut(control->Owner())) return false;
     const auto graphic = PointerRouter::GraphicAt(AreaOf(*control).Center());
     return graphic && PointerRouter::HandlerOf(graphic->Owner()) == &control->Owner();
 }
@@ -45,6 +46,7 @@ bool IsReachable(const Ref<Control>& control) {
 
 void KeyFocus::OnEnable() {
     _submit.Reset();
+    _held = nullptr;
     _focused = nullptr;
     _reachableFor = 0;
     _heldDirection = {0, 0};
@@ -53,6 +55,7 @@ void KeyFocus::OnEnable() {
 }
 
 void KeyFocus::LateUpdate() {
+    if (_held && (!Input::GetButton(_submit.Button()) || _held != _focused || !IsOwnAndReachable(_held))) LetGo();
     KeepFocusReachable();
     // A press counts only when it began after the controls could be reached.
     if (!_focused) _submit.Reset();
@@ -119,25 +122,78 @@ void KeyFocus::Steer() {
     }
 }
 
+namespace {
+
+struct Span {
+    float from, to;
+};
+
+Span Along(const Rect& area, Vec2 axis) {
+    const float a = Dot(area.Min(), axis), b = Dot(area.Max(), axis);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// One control as seen from the marked one, looking along a direction.
+struct Sight {
+    bool isAhead = false;
+    bool isInLine = false;  // it overlaps the marked one across the direction, as in a column looking up
+    float gap = 0;          // from the marked one's leading edge to its near edge
+    float farEdge = 0;      // from the marked one's leading edge to its far edge
+    float score = 0;
+};
+
+Sight Look(const Rect& from, const Rect& to, Vec2 direction) {
+    const Vec2 across(-direction.y, direction.x);
+    const Span fromAlong = Along(from, direction), toAlong = Along(to, direction);
+    const Span fromAcross = Along(from, across), toAcross = Along(to, across);
+    Sight sight;
+    // Those in the same row are not above or below, however their middles differ.
+    sight.isAhead = (toAlong.from + toAlong.to) / 2 > fromAlong.to;
+    sight.isInLine = toAcross.from < fromAcross.to && toAcross.to > fromAcross.from;
+    sight.gap = std::max(0.f, toAlong.from - fromAlong.to);
+    sight.farEdge = std::max(1.f, toAlong.to - fromAlong.to);
+    const float aside = (toAcross.from + toAcross.to - fromAcross.from - fromAcross.to) / 2;
+    sight.score = AheadWeight * sight.gap * sight.gap + aside * aside;
+    return sight;
+}
+
+// One in line wins over one off to the side: in its row always, in its column unless that one lies wholly nearer.
+bool Beats(const Sight& one, const Sight& other, Vec2 direction) {
+    if (one.isInLine != other.isInLine) {
+        const Sight& inLine = one.isInLine ? one : other;
+        const Sight& aside = one.isInLine ? other : one;
+        if (direction.x != 0 || inLine.gap < aside.farEdge) return one.isInLine;
+    }
+    return one.score < other.score;
+}
+
+}  // namespace
+
+// The nearest control the way the player pushed, as the eye finds it: straight ahead first.
 void KeyFocus::Move(Vec2 direction) {
     const Rect from = AreaOf(*_focused);
-    float best = std::numeric_limits<float>::infinity();
+    std::optional<Sight> best;
     for (const auto& control : ReachableControls()) {
-        const Rect to = AreaOf(*control);
-        const Vec2 offset = to.Center() - from.Center();
-        const float ahead = Dot(offset, direction);
-        // Those in the same row are not above or below, however their middles differ.
-        if (ahead <= std::abs(Dot(from.Size(), direction)) / 2) continue;
-        const float overlap = std::abs(Cross(from.Size() + to.Size(), direction)) / 2;
-        const float aside = std::abs(Cross(offset, direction));
-        const float cost = ahead + SidewaysPenalty * std::max(0.f, aside - overlap) + aside / 100;
-        if (cost >= best) continue;
-        best = cost;
+        const Sight sight = Look(from, AreaOf(*control), direction);
+        if (!sight.isAhead || (best && !Beats(sight, *best, direction))) continue;
+        best = sight;
         _focused = control;
     }
 }
 
-void KeyFocus::Submit() const { _focused->OnPointerClick({}); }
+// A button is pressed as a finger presses it, and held while "Submit" is held, for one that acts on a long press.
+// Other controls only hear the click: a slider would take the press for a finger at the corner of the screen.
+void KeyFocus::Submit() {
+    if (_focused.As<Button>()) {
+        _held = _focused;
+        _held->OnPointerDown({});
+    }
+    _focused->OnPointerClick({});
+}
+
+void KeyFocus::LetGo() {
+    if (const auto held = std::exchange(_held, {})) held->OnPointerUp({});
+}
 
 void KeyFocus::ShowMarker() const {
     if (!_marker) return;

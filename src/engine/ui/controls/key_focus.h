@@ -10,10 +10,11 @@ class Button;
 class Control;
 class RectTransform;
 
-// Lets keys and gamepads work the controls below its object's parent. The axes move a marker from control to control,
-// or a slider's handle; the button "Submit" presses the marked control. It reaches only what a finger could, so a popup
-// or a blocker in front shuts it off. The marker shows while keys or a gamepad are in use. Only a press of "Submit" that
-// began after the controls could be reached presses one: fire, which shares its keys, may be held through the moment.
+// Lets keys and gamepads work the controls below its object's parent. The axes move a marker to the nearest control
+// that way, or a slider's handle; the button "Submit" presses the marked control, and holds a button down while it is
+// held. It reaches only what a finger could, so a popup or a blocker in front shuts it off. The marker shows while keys
+// or a gamepad are in use. Only a press of "Submit" that began after the controls could be reached presses one: fire,
+// which shares its keys, may be held through the moment.
 class KeyFocus : public Component {
 public:
     static void Describe(TypeInfo<KeyFocus>& type);
@@ -28,13 +29,15 @@ private:
     void OnEnable() override;
     // Late, so that the press which closes a popup is not also heard by the game behind it.
     void LateUpdate() override;
+    void OnDisable() override { LetGo(); }
 
     bool IsOwnAndReachable(const Ref<Control>& control) const;
     std::vector<Ref<Control>> ReachableControls() const;
     void KeepFocusReachable();
     void Steer();
     void Move(Vec2 direction);
-    void Submit() const;
+    void Submit();
+    void LetGo();
     void ShowMarker() const;
 
     Ref<Control> _first;  // Marked to begin with; otherwise the first that can be reached.
@@ -46,6 +49,7 @@ private:
     FreshPress _submit;
 
     Ref<Control> _focused;
+    Ref<Control> _held;  // pressed by "Submit", which is still down
     float _reachableFor = 0;
     Vec2 _heldDirection{0, 0};
     bool _wasSteered = false;
