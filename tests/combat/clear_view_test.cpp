@@ -21,16 +21,26 @@ bool IsClear(const Rect& box, Vec2 view) {
     return true;
 }
 
+bool IsOnScreen(const Rect& box, Vec2 view) {
+    const Rect seen = InShares(box, view);
+    return seen.x >= 0 && seen.y >= 0 && seen.Max().x <= 1 && seen.Max().y <= 1;
+}
+
+bool IsOffScreen(const Rect& box, Vec2 view) { return !InShares(box, view).Overlaps(Rect::FromCorners({0, 0}, {1, 1})); }
+
+// A boss's box, 3 by 3.5 units from below its feet.
+Rect BossBox(Vec2 feet) { return Rect::FromCorners(feet - Vec2(1.5f, 0.4f), feet + Vec2(1.5f, 3.1f)); }
+
 TEST(ClearView, WhatIsUnderTheHudComesOutByItsShortestWay) {
     struct Case {
         Vec2 feet;
         bool movesUp;
-    } cases[] = {{{7, -2.2f}, true}, {{3.2f, -2}, false}};
+    } cases[] = {{{7, -2.2f}, true}, {{2.9f, -2}, false}};
     for (const auto& [feet, movesUp] : cases) {
-        const std::vector<Rect> kept{Box(feet)};
-        ASSERT_FALSE(IsClear(kept[0], {0, 0}));
+        const std::vector<KeptBox> kept{{Box(feet)}};
+        ASSERT_FALSE(IsClear(kept[0].box, {0, 0}));
         const Vec2 shift = ShiftClearOfCovers({0, 0}, Half, Covers, kept, Player).shift;
-        EXPECT_TRUE(IsClear(kept[0], shift)) << feet.x;
+        EXPECT_TRUE(IsClear(kept[0].box, shift)) << feet.x;
         EXPECT_TRUE(IsClear(Player, shift));
         // The view moves down to lift what is at the bottom, right to bring in what is at the side.
         EXPECT_EQ(shift.y < 0, movesUp) << feet.x;
@@ -39,19 +49,60 @@ TEST(ClearView, WhatIsUnderTheHudComesOutByItsShortestWay) {
 }
 
 TEST(ClearView, WhatIsClearOrOffTheScreenLeavesTheViewAlone) {
-    const std::vector<Rect> kept{Box({2, 1}), Box({30, -3})};
+    const std::vector<KeptBox> kept{{Box({2, 1})}, {Box({30, -3})}};
     EXPECT_EQ(ShiftClearOfCovers({0, 0}, Half, Covers, kept, Player).shift, Vec2(0, 0));
 }
 
 TEST(ClearView, ThePlayerStaysInSightAndClear) {
-    // Near the bottom of the screen: lifting it clear would push the player, at the top, off the screen.
-    const Rect high = Rect::FromCorners({-0.5f, 3}, {0.5f, 4.3f});
-    const std::vector<Rect> kept{Box({5.5f, -4.3f})};
+    // Just under the button's top: lifting it clear, its shortest way, would push the player, high up, to the top edge,
+    // where it could not see what comes at it. No lean takes it that near the edge.
+    const Rect high = Rect::FromCorners({-0.5f, 2.1f}, {0.5f, 3.4f});
+    const std::vector<KeptBox> kept{{Box({6, -1.8f})}};
     const Vec2 shift = ShiftClearOfCovers({0, 0}, Half, Covers, kept, high).shift;
     const Rect seen = InShares(high, shift);
-    EXPECT_GE(seen.y, 0);
-    EXPECT_LE(seen.Max().y, 1);
+    EXPECT_GE(seen.y, 0.1f);
+    EXPECT_LE(seen.Max().y, 0.9f);
     EXPECT_TRUE(IsClear(high, shift));
+}
+
+// With its feet on the screen and its middle past the top edge, a boss comes in whole; where the player leaves no
+// room for that, it goes wholly off the screen instead of staying cut by the edge.
+TEST(ClearView, ABoxKeptWholeComesInWholeOrGoesWhollyOff) {
+    struct Case {
+        const char* what;
+        Rect player;
+        bool comesIn;
+    } cases[] = {{"player in the middle", Player, true},
+                 {"player at the bottom", Rect::FromCorners({-0.5f, -4}, {0.5f, -2.7f}), false}};
+    for (const auto& [what, player, comesIn] : cases) {
+        const std::vector<KeptBox> kept{{player}, {BossBox({0, 3.8f}), true}};
+        ASSERT_FALSE(IsOnScreen(kept[1].box, {0, 0}) || IsOffScreen(kept[1].box, {0, 0}));
+        const ClearShift clearing = ShiftClearOfCovers({0, 0}, Half, Covers, kept, player);
+        EXPECT_TRUE(clearing.isClear) << what;
+        EXPECT_EQ(clearing.leftOut, !comesIn) << what;
+        if (comesIn) {
+            EXPECT_TRUE(IsOnScreen(kept[1].box, clearing.shift) && IsClear(kept[1].box, clearing.shift)) << what;
+        } else {
+            EXPECT_TRUE(IsOffScreen(kept[1].box, clearing.shift)) << what;
+        }
+        EXPECT_TRUE(IsOnScreen(player, clearing.shift) && IsClear(player, clearing.shift)) << what;
+        // A box not kept whole is let be where its middle is off the screen.
+        EXPECT_EQ(ShiftClearOfCovers({0, 0}, Half, Covers, std::vector<KeptBox>{{kept[1].box}}, player).shift, Vec2(0, 0));
+    }
+}
+
+// Under the bar's right end a box leaves by the right, its shortest way, unless the view was leaning down to it: then
+// it keeps going down, and does not swing across.
+TEST(ClearView, WhatLeavesACoverKeepsTheWayTheViewAlreadyLeans) {
+    const std::vector<KeptBox> kept{{Box({-3.3f, 3})}};
+    ASSERT_FALSE(IsClear(kept[0].box, {0, 0}));
+    const Vec2 shortest = ShiftClearOfCovers({0, 0}, Half, Covers, kept, Player).shift;
+    EXPECT_LT(shortest.x, 0);
+    EXPECT_EQ(shortest.y, 0);
+    const Vec2 stayingOn = ShiftClearOfCovers({0, 0}, Half, Covers, kept, Player, {0, 2}).shift;
+    EXPECT_EQ(stayingOn.x, 0);
+    EXPECT_GT(stayingOn.y, 0);
+    EXPECT_TRUE(IsClear(kept[0].box, stayingOn));
 }
 
 }  // namespace

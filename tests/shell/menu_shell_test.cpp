@@ -110,8 +110,8 @@ TEST_F(Shell, TheLogTellsOnceWhenTheLaunchReachedTheHub) {
     ASSERT_EQ(timings().size(), 1u);
     EXPECT_LE(timings()[0].first, timings()[0].second) << "the cover opens on the hub before input is let through";
 
-    Play("tap Dock/Options\nwait 0.5\ntap More/Credits\nuntil scene Credits\nhold Credits/Skip 1.1\nuntil scene MainMenu");
-    Play("until gone BlockerService(Clone)/Blocker within 10");
+    Play("tap Dock/Options\nwait 0.5\ntap More/Credits\nuntil scene Credits");
+    Play("hold Credits/Skip 1.1\nuntil scene MainMenu\nuntil gone BlockerService(Clone)/Blocker within 10");
     EXPECT_EQ(timings().size(), 1u) << "only the road from the launcher is the launch's";
 }
 

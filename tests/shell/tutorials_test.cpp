@@ -55,13 +55,13 @@ protected:
 
 // What opens at once is one popup, never several in a row: a page for each, counted, each in the place of the last.
 TEST_F(Tutorials, InTheMenuABatchIsOnePopupWithAPageForEachAndEndsOnceAfterTheLast) {
-    for (const ETutorialKey key : {ETutorialKey::shop, ETutorialKey::patrols, ETutorialKey::dailyQuests})
+    for (const ETutorialKey key : {ETutorialKey::areaUnlocked3, ETutorialKey::patrols, ETutorialKey::areaUnlocked2})
         Controller().PlayTutorial(key);
     EXPECT_TRUE(Controller().IsInTutorial());
     EXPECT_TRUE(Shown().empty()) << "the first waits a frame for the scene";
     Step();
     int page = 0;
-    for (const std::string text : {"The market is open!", "Patrols are open!", "Quests are open."}) {
+    for (const std::string text : {"Old Ember is open!", "Patrols are open!", "Shiver is open!"}) {
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
         const auto count = Shown().back()->Owner().Find("Window/Page");
@@ -73,7 +73,7 @@ TEST_F(Tutorials, InTheMenuABatchIsOnePopupWithAPageForEachAndEndsOnceAfterTheLa
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(_ends, 1);
     EXPECT_FALSE(Controller().IsInTutorial());
-    EXPECT_EQ(Seen(ETutorialKey::shop) + Seen(ETutorialKey::patrols) + Seen(ETutorialKey::dailyQuests), 3);
+    EXPECT_EQ(Seen(ETutorialKey::areaUnlocked3) + Seen(ETutorialKey::patrols) + Seen(ETutorialKey::areaUnlocked2), 3);
     // One alone has no count.
     Controller().PlayTutorial(ETutorialKey::hard_mode);
     Run(0.6f);
@@ -83,7 +83,7 @@ TEST_F(Tutorials, InTheMenuABatchIsOnePopupWithAPageForEachAndEndsOnceAfterTheLa
 
 // A run's popup that comes up in the menu, its run gone before its turn, stops no clock there.
 TEST_F(Tutorials, OutsideARunAPopupThatWouldPauseStopsNothing) {
-    Controller().PlayTutorial(ETutorialKey::shop, true);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3, true);
     for (int frame = 0; frame < 240 && Shown().empty(); ++frame) Step();
     ASSERT_FALSE(Shown().empty());
     for (int frame = 0; frame < 60; ++frame) Step();
@@ -91,30 +91,30 @@ TEST_F(Tutorials, OutsideARunAPopupThatWouldPauseStopsNothing) {
 }
 
 TEST_F(Tutorials, ASeenOrQueuedKeyIsIgnoredButARepeatShowsAndRecordsAgain) {
-    Controller().PlayTutorial(ETutorialKey::shop);
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     Controller().PlayTutorial(ETutorialKey::none);
     EXPECT_EQ(Controller().Queue().size(), 1u);
     Step();
     CloseShown();
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     EXPECT_TRUE(Controller().Queue().empty());
 
-    Controller().PlayTutorial(ETutorialKey::shop, false, true);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3, false, true);
     Step();
     EXPECT_EQ(Shown().size(), 1u);
     CloseShown();
-    EXPECT_EQ(Seen(ETutorialKey::shop), 2) << "recorded each time it is shown";
+    EXPECT_EQ(Seen(ETutorialKey::areaUnlocked3), 2) << "recorded each time it is shown";
 }
 
 // Neither leaves an entry that nothing will close, which would hold back every later tutorial.
 TEST_F(Tutorials, AKeyWithoutAPopupOrAPopupGoneWithItsSceneIsPassedOver) {
     Controller().PlayTutorial(ETutorialKey::endOfDemo);
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     Controller().PlayTutorial(ETutorialKey::patrols);
     Step();
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_TRUE(ShownText().starts_with("The market is open!"));
+    EXPECT_TRUE(ShownText().starts_with("Old Ember is open!"));
     EXPECT_EQ(Seen(ETutorialKey::endOfDemo), 0);
 
     Destroy(Shown().front()->Owner());
@@ -125,7 +125,7 @@ TEST_F(Tutorials, AKeyWithoutAPopupOrAPopupGoneWithItsSceneIsPassedOver) {
     EXPECT_TRUE(Controller().Queue().empty());
     EXPECT_FALSE(Controller().IsInTutorial());
 
-    Controller().PlayTutorial(ETutorialKey::dailyQuests);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked2);
     Step();
     EXPECT_EQ(Shown().size(), 1u);
 }
@@ -183,11 +183,11 @@ TEST_F(Tutorials, EscapeOnTheCodexArrowOnlyPutsItAway) {
     EXPECT_EQ(_ends, 1);
 }
 
-// The market's popup over the codex would speak of a button that is not there.
+// A new area's popup over the codex would speak of a map that is not there.
 TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
     Controller().PlayTutorial(ETutorialKey::gundexArrow);
     Step();
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     Controller().PlayTutorial(ETutorialKey::gundex2);
     CloseShown();
     ASSERT_TRUE(IsShown("Menu/Gundex"));
@@ -196,7 +196,7 @@ TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
     EXPECT_TRUE(ShownText().starts_with("Crafted weapons grow")) << ShownText();
     CloseShown();
     Run(2);
-    EXPECT_TRUE(Shown().empty()) << "the market's waits for the hub";
+    EXPECT_TRUE(Shown().empty()) << "the area's waits for the hub";
     EXPECT_FALSE(Controller().ShowsOrIsDue());
 
     RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::gundex, EMenuScreen::main});
@@ -204,11 +204,35 @@ TEST_F(Tutorials, OneThatExplainsTheHubWaitsForItWhileTheCodexsOwnPasses) {
     EXPECT_TRUE(Shown().empty()) << "the hub shows alone a moment";
     Run(0.6f);
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_TRUE(ShownText().starts_with("The market is open!"));
+    EXPECT_TRUE(ShownText().starts_with("Old Ember is open!"));
+}
+
+// What opens with a screen of its own is explained there when the player first opens it, not in the hub's batch.
+TEST_F(Tutorials, TheMarketAndTheQuestsAreExplainedWhenTheyAreFirstOpened) {
+    for (const ETutorialKey key : {ETutorialKey::shop, ETutorialKey::areaUnlocked3, ETutorialKey::dailyQuests})
+        Controller().PlayTutorial(key);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(ShownText().starts_with("Old Ember is open!")) << ShownText();
+    EXPECT_FALSE(Shown().back()->Owner().Find("Window/Page")->IsActive()) << "alone on the hub, it has no count";
+    CloseShown();
+    Run(2);
+    EXPECT_TRUE(Shown().empty());
+    for (const auto& [screen, text] : {std::pair{EMenuScreen::dailyquests, "Quests are open."},
+                                       std::pair{EMenuScreen::market, "The market is open!"}}) {
+        RaiseMessage(MessageTypes::ChangeScreen{EMenuScreen::main, screen});
+        Run(0.6f);
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_TRUE(ShownText().starts_with(text)) << ShownText();
+        CloseShown();
+        RaiseMessage(MessageTypes::ChangeScreen{screen, EMenuScreen::main});
+        Run(2);
+    }
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(Tutorials, TheFireButtonClosesAPopupOnceItHasShownAMoment) {
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     Step();
     Play("key Space");
     EXPECT_EQ(Shown().size(), 1u) << "a shot meant for the game does not close it";
@@ -228,7 +252,7 @@ TEST_F(Tutorials, ALockedAreaIsExplainedEachTimeItIsTapped) {
 TEST_F(Tutorials, WhileTheRevealsPlayATutorialWaits) {
     Save().GetCharacterSaveList().GetCharacter(ECharacter::Quillan)->UnlockNow();
     NewTutorialUnlockManager::ForceCheckForTutorials();
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     Step(3);
     EXPECT_TRUE(NewTutorialUnlockManager::Instance()->IsBusy());
     EXPECT_TRUE(Shown().empty());
@@ -240,7 +264,7 @@ TEST_F(Tutorials, WhileTheRevealsPlayATutorialWaits) {
 TEST_F(Tutorials, AQuestNoticeWaitsForTheTutorialsAndStepsAsideWhileOneShows) {
     const auto notices = FindObject("MainQuests/Area/Notice")->GetComponent<QuestButton>();
     const auto shown = [] { return static_cast<bool>(ScreenReader::FindShown("Area/Notice(Clone)")); };
-    Controller().PlayTutorial(ETutorialKey::shop);
+    Controller().PlayTutorial(ETutorialKey::areaUnlocked3);
     const Ref<QuestButton> notice = Instantiate(notices, notices->Owner().Parent());
     notice->SetQuest(GlobalStatsManager::AllMainQuests().front(), QuestType::Main, true);
     QuestButton::PlayNotice(notice);

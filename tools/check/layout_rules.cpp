@@ -1,4 +1,6 @@
 // That a run's rooms do not come round again too soon: see "Layouts" in docs/rooms.md.
+#include <map>
+
 #include "check/progress/demands.h"
 #include "check/rule.h"
 #include "engine/rooms/room.h"
@@ -65,6 +67,7 @@ const CheckRule layouts("layouts of stages", [](const Content&) {
     const auto demand = [&](const Place& place, const std::string& rule) {
         if (told.insert(place.stage->DebugName() + rule).second) Demand(false, *place.stage, "_sections", rule);
     };
+    std::map<std::pair<const StageData*, const StageData*>, int> sharedByStages;  // The later stage second.
     for (const Place& place : places) {
         int inArea = 0;
         for (const Place& other : places) {
@@ -79,6 +82,10 @@ const CheckRule layouts("layouts of stages", [](const Content&) {
                 demand(place, Where(place) + " opens the stage, and " + other.name + " has its layout too");
             }
             inArea += other.area == place.area;
+            if (other.area == place.area && other.stageIndex < place.stageIndex) {
+                const int shared = ++sharedByStages[{other.stage, place.stage}];
+                if (shared == 2) demand(place, Where(place) + " is the second layout it shares with " + other.stage->DebugName());
+            }
         }
         if (inArea >= 2) demand(place, fmt::format("{}: its layout is used {} times in the area, and twice at most", Where(place), inArea + 1));
     }

@@ -17,6 +17,12 @@ constexpr float CameraDepth = -10;
 // What a character takes on the screen, standing on its place.
 constexpr Vec2 CharacterSize(1, 1.3f);
 constexpr std::array Widenings{1.f, 1.08f, 1.16f, 1.25f};
+// What opening the view fully, by a whole, weighs against leaning it by one unit, and what is let off the weight of
+// the opening aimed at now.
+constexpr float OpeningCost = 12.5f;
+constexpr float Stickiness = 1.5f;
+// Units a second.
+constexpr float MaxLeanSpeed = 6;
 
 Rect BoxOn(Vec2 feet, Vec2 size) { return Rect::FromCorners(feet - Vec2(size.x / 2, size.y * 0.15f), feet + Vec2(size.x / 2, size.y * 0.85f)); }
 }  // namespace
@@ -55,43 +61,63 @@ void CameraPointController::Update() {
     }
     Owner().SetPosition(Lerp(Owner().Position(), destination, _currentMovementSpeed * Time::Delta()));
     if (_CMcamera) {
-        const auto [lean, widening] = ClearingLean(ToVec2(destination));
+        _aimed = ClearingLean(ToVec2(destination));
         const float step = std::clamp(_movementSpeed * Time::Delta(), 0.f, 1.f);
-        _lean = Lerp(_lean, lean, step);
-        _widening = Lerp(_widening, widening, step);
+        // Eased, and never faster than a brisk walk, so that a lean that changes its mind pans instead of jumping.
+        const Vec2 leaning = Lerp(_lean, _aimed.lean, step) - _lean;
+        const float reach = MaxLeanSpeed * Time::Delta();
+        _lean += Length(leaning) > reach ? Normalized(leaning) * reach : leaning;
+        _widening = Lerp(_widening, _aimed.widening, step);
         _CMcamera->SetLean(_lean);
         _CMcamera->SetWidening(_widening);
     }
 }
 
-void CameraPointController::KeepInView(Ref<SceneObject> object, Vec2 size) {
+void CameraPointController::KeepInView(Ref<SceneObject> object, Vec2 size) { KeepInView(object, BoxOn({0, 0}, size)); }
+
+void CameraPointController::KeepInView(Ref<SceneObject> object, Rect around, bool isWhole) {
     std::erase_if(_keptInView, [&](const Kept& kept) { return !kept.object || kept.object == object; });
-    _keptInView.push_back({object, size});
+    _keptInView.push_back({object, around, isWhole});
 }
 
-std::pair<Vec2, float> CameraPointController::ClearingLean(Vec2 destination) const {
+CameraPointController::Framing CameraPointController::ClearingLean(Vec2 destination) const {
     const std::vector<Rect> covers = ScreenCover::Areas();
-    if (covers.empty()) return {{0, 0}, 1};
+    if (covers.empty()) return {};
     const Rect player = BoxOn(_mainTarget->Position2D(), CharacterSize);
-    std::vector<Rect> kept{player};
+    std::vector<KeptBox> kept{{player}};
     const auto isAlive = [](const SceneObject& object) {
         const auto stats = object.GetComponent<StatsController>();
         return !stats || stats->Alive();
     };
-    for (const auto& [object, size] : _keptInView) {
-        if (object && object->IsActive() && isAlive(*object)) kept.push_back(BoxOn(object->Position2D(), size));
+    for (const auto& [object, around, isWhole] : _keptInView) {
+        if (object && object->IsActive() && isAlive(*object))
+            kept.push_back({Rect::FromCorners(around.Min() + object->Position2D(), around.Max() + object->Position2D()), isWhole});
     }
     if (_secondaryTarget && _secondaryTarget != _mainTarget && isAlive(*_secondaryTarget))
-        kept.push_back(BoxOn(_secondaryTarget->Position2D(), CharacterSize));
+        kept.push_back({BoxOn(_secondaryTarget->Position2D(), CharacterSize)});
     // Where leaning cannot clear it all, as with a big boss in one corner and the player in the other, the view opens a
-    // little, as little as will do.
+    // little. Of the views that clear it all, the one nearest to the view aimed at so far wins, an opening of 8 %
+    // weighing as much as a lean of one unit; the opening aimed at now is let off a little, so that the view does not
+    // hop between two that are nearly as good as the boss walks. Only where no opening brings a boss in whole is it put
+    // off the screen rather than cut by its edge; where nothing clears it all, the view opens as far as it goes.
+    std::optional<Framing> best;
+    const auto cost = [&](const Framing& framing) {
+        return Length(framing.lean - _aimed.lean) + OpeningCost * (framing.widening - 1) -
+               (framing.widening == _aimed.widening ? Stickiness : 0);
+    };
+    const auto isBetter = [&](const Framing& framing) {
+        if (!best) return true;
+        if (framing.leftOut != best->leftOut) return !framing.leftOut;
+        return cost(framing) < cost(*best);
+    };
     ClearShift clearing;
     for (const float widening : Widenings) {
         clearing = ShiftClearOfCovers(_CMcamera->RestingView(destination, widening), _CMcamera->HalfView(widening),
-                                      covers, kept, player);
-        if (clearing.isClear) return {clearing.shift, widening};
+                                      covers, kept, player, _aimed.lean);
+        const Framing framing{clearing.shift, widening, clearing.leftOut};
+        if (clearing.isClear && isBetter(framing)) best = framing;
     }
-    return {clearing.shift, Widenings.back()};
+    return best ? *best : Framing{clearing.shift, Widenings.back(), clearing.leftOut};
 }
 
 void CameraPointController::TeleportToTarget() { StartRoutine(Teleport()); }
@@ -102,6 +128,7 @@ Routine CameraPointController::Teleport() {
     _secondaryTarget = {};
     _lean = {0, 0};
     _widening = 1;
+    _aimed = {};
     _CMcamera->SetLean(_lean);
     _CMcamera->SetWidening(_widening);
     _CMcamera->SetEnabled(false);

@@ -25,13 +25,21 @@ public:
     // A boss, an open portal: kept clear of the HUD while it is on the screen, active and alive. `size` is that of its
     // box, standing on its place.
     void KeepInView(Ref<SceneObject> object, Vec2 size);
+    // The same with the box given about its place; one kept whole is never cut by the screen's edge (see `KeptBox`).
+    void KeepInView(Ref<SceneObject> object, Rect around, bool isWhole = false);
 
 private:
     void OnStart() override;
     void Update() override;
     Routine Teleport();
-    // The view's lean, and how far it opens, to take what matters out from under the HUD.
-    std::pair<Vec2, float> ClearingLean(Vec2 destination) const;
+    // The view's lean, how far it opens, and whether it puts a boss off the screen, to take what matters out from under
+    // the HUD.
+    struct Framing {
+        Vec2 lean{0, 0};
+        float widening = 1;
+        bool leftOut = false;
+    };
+    Framing ClearingLean(Vec2 destination) const;
     Routine OpenLens(float size);
 
     Ref<SceneObject> _mainTarget;
@@ -46,9 +54,11 @@ private:
 
     struct Kept {
         Ref<SceneObject> object;
-        Vec2 size;
+        Rect around;  // Its box, about its place.
+        bool isWhole;
     };
     std::vector<Kept> _keptInView;
     Vec2 _lean{0, 0};
     float _widening = 1;
+    Framing _aimed;  // What the view eases towards.
 };

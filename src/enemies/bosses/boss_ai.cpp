@@ -11,8 +11,10 @@
 #include "enemies/bosses/death/death_routine.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/reflection/describe.h"
 #include "progress/audio/sound.h"
+#include "utils/engine/geometry/bounds.h"
 
 REGISTER_TYPE(BossAI) {
     FIELD(_breakArmorSound);
@@ -37,8 +39,12 @@ void BossAI::OnStart() {
     if (!data->GetCharacterSheet()) data->LoadCharacter(data->DefaultCharacter());
     // The whole fight turns on seeing it, and on seeing it wind up.
     if (const auto camera = FindComponent<CameraPointController>()) {
-        const float height = 2 * data->GetCharacterSheet()->HitCollisionSize();
-        camera->KeepInView(Owner(), Vec2(height * 0.8f, height));
+        // Its body as drawn standing, without what it gives off, with room for its arms and its bob as it fights.
+        const auto sprites = Owner().GetComponentsInChildren<SpriteRenderer>();
+        const Bounds drawn = QevEngineExtensions::CalculateBounds(std::vector<Ref<Renderer>>(sprites.begin(), sprites.end()));
+        const Vec2 low = ToVec2(drawn.Min()) - Owner().Position2D(), high = ToVec2(drawn.Max()) - Owner().Position2D();
+        const Vec2 room = (high - low) * Vec2(0.08f, 0.12f);
+        camera->KeepInView(Owner(), Rect::FromCorners(low - Vec2(room.x, 0), high + room), true);
     }
     _weaponController->OnEndAction.Register(Bind(this, &BossAI::NextAction));
     _weaponController->SetProjectileSpeedNerf(AISystem::Instance()->ProjectileSpeedNerf());

@@ -7,6 +7,10 @@ class CanvasGroup : public Component {
 public:
     static void Describe(TypeInfo<CanvasGroup>& type);
 
+    // Whether a group on the object or on an object above it has faded it out whole. It collects nothing, as the HUD
+    // asks it of its parts every frame.
+    static bool IsFadedOut(const SceneObject& object);
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
     // When false, the controls below still catch taps but do not act on them.

@@ -16,6 +16,7 @@
 #include "progress/save/player_save.h"
 #include "progress/services/popup_manager.h"
 #include "progress/services/strings.h"
+#include "shell/ui/ready_look.h"
 #include "utils/localization/rosetta_stone.h"
 
 REGISTER_TYPE(RefreshWidget) {
@@ -50,6 +51,12 @@ void RefreshWidget::OnEnable() {
     const auto service = RefreshablesService::Instance();
     service->RegisterToRefresh(_validator, Bind(this, &RefreshWidget::UpdateScreen));
     service->RegisterToTick(_validator, Bind(this, &RefreshWidget::UpdateTick));
+    GlobalStatsManager::GetPlayerSave().OnCurrencyChange.AddListener(Bind(this, &RefreshWidget::RefreshManualButton));
+}
+
+void RefreshWidget::OnDisable() {
+    _validator.Void();
+    GlobalStatsManager::GetPlayerSave().OnCurrencyChange.RemoveListener(Bind(this, &RefreshWidget::RefreshManualButton));
 }
 
 void RefreshWidget::Update() {
@@ -73,6 +80,7 @@ void RefreshWidget::RefreshManualButton() {
         return;
     }
     RefreshButton->SetInteractable(true);
+    ReadyLook::Show(RefreshButton->Owner(), true);
     if (RefreshablesConfiguration::Instance()->HasFreeUses(RefreshableId)) {
         FreeContainer->SetActive(true);
         return;
@@ -83,6 +91,8 @@ void RefreshWidget::RefreshManualButton() {
         return;
     }
     PriceContainer->SetActive(true);
+    // Priced beyond the purse, it looks plain and stays pressable, to say what is missing.
+    ReadyLook::Show(RefreshButton->Owner(), GlobalStatsManager::HasEnoughCurrency(cost.Currency, cost.Value));
     Price->SetText(std::to_string(cost.Value));
     Icon->SetSprite(CollectionsCache::GetCurrencySheetCollection()->GetItem(cost.Currency)->Icon());
 }

@@ -45,7 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { _validator.Void(); }
+    void OnDisable() override;
     void Update() override;
 
     AdData _adData;

@@ -102,6 +102,8 @@ void GameUIManager::OnCreate() {
 void GameUIManager::OnStart() {
     // A run begun from a phone shows its controls from the start; one begun with a mouse or keys waits for a touch.
     _showsTouchControls = Input::LastDevice() == EInputDevice::Finger;
+    // The strip names its keys before the first key is pressed: a run begun from a click shows it at once.
+    ShowKeys();
     ShowControlsInUse();
     UpdateInteractionButtons();
     ChangeVirtualAnalogStickMode();

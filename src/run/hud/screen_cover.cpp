@@ -16,10 +16,6 @@ struct Covers {
     std::vector<Ref<ScreenCover>> shown;
 };
 
-bool IsSeen(const SceneObject& object) {
-    return std::ranges::none_of(object.GetComponentsInParent<CanvasGroup>(), [](const auto& group) { return group->Alpha() == 0; });
-}
-
 }  // namespace
 
 void ScreenCover::OnEnable() { Static<Covers>().shown.push_back(Ref<ScreenCover>(this)); }
@@ -30,7 +26,7 @@ std::vector<Rect> ScreenCover::Areas() {
     std::vector<Rect> areas;
     const Vec2 screen(Screen::Size());
     for (const auto& cover : Static<Covers>().shown) {
-        if (!cover || !IsSeen(cover->Owner())) continue;
+        if (!cover || CanvasGroup::IsFadedOut(cover->Owner())) continue;
         const Rect area = RectTransform::Of(cover->Owner())->WorldRect();
         areas.push_back(Rect::FromCorners(area.Min() / screen, area.Max() / screen));
     }

@@ -97,9 +97,14 @@ void TutorialController::PlayTutorial(ETutorialKey key, bool pauseTime, bool can
     if (isFirst) {
         _inTutorial = true;
         WaitForScene();
-    } else if (HoldsPlayer()) {
+    } else if (HoldsPlayer() && FitsHere(key)) {
         // It opens over the one that shows.
         ShowTutorial(key, pauseTime, hasExtraValues, extraValues);
+    } else if (_shown.empty()) {
+        // Those before it wait for screens of their own, and nothing may be watching for them since a run ended: this
+        // one may fit where the player is.
+        _inTutorial = true;
+        WaitForScene();
     }
 }
 

@@ -13,7 +13,10 @@
 #include "progress/economy/currency_sheet.h"
 #include "progress/economy/rarity_config.h"
 #include "progress/hub/collections_cache.h"
+#include "progress/hub/global_stats_manager.h"
+#include "progress/save/player_save.h"
 #include "progress/weapons/weapon_sheet.h"
+#include "shell/ui/ready_look.h"
 #include "utils/localization/labels/text_mesh_localizer.h"
 
 REGISTER_TYPE(CommonPurchaseElementController) {
@@ -36,6 +39,23 @@ REGISTER_TYPE(CommonPurchaseElementController) {
 void CommonPurchaseElementController::OnCreate() {
     for (const auto& button : {_buyButton, _containerButton})
         button->OnClick().AddListener(Bind(this, &CommonPurchaseElementController::OnClick));
+}
+
+void CommonPurchaseElementController::OnEnable() {
+    GlobalStatsManager::GetPlayerSave().OnCurrencyChange.AddListener(
+        Bind(this, &CommonPurchaseElementController::ShowAffordability));
+    ShowAffordability();
+}
+
+void CommonPurchaseElementController::OnDisable() {
+    GlobalStatsManager::GetPlayerSave().OnCurrencyChange.RemoveListener(
+        Bind(this, &CommonPurchaseElementController::ShowAffordability));
+}
+
+// The price looks like a go only while the purse holds it; otherwise it is plain, and a press says what is missing.
+void CommonPurchaseElementController::ShowAffordability() {
+    if (!_product) return;
+    ReadyLook::Show(_buyButton->Owner(), GlobalStatsManager::HasEnoughCurrency(_product->Currency, _product->Price));
 }
 
 void CommonPurchaseElementController::OnClick() {
@@ -64,6 +84,7 @@ void CommonPurchaseElementController::Render(Ref<Product> product) {
     const int quantity = product->GetItemQuantity();
     _countText->SetText(quantity > 0 ? Format("x{0}", quantity) : "");
     _countText->Owner().SetActive(quantity > 0);
+    ShowAffordability();
     RebuildLayout();
 }
 

@@ -29,6 +29,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowAffordability();
     void OnClick();
 
     Ref<Label> _priceText;

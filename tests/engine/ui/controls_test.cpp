@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -188,6 +189,20 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenChoosesAndClosesOnAPressOutside) {
 }
 
 // A popup with a focus of its own inside a screen's answers the keys alone: Escape closes it and leaves the screen.
+TEST_F(ControlsTest, AGroupAtNoughtFadesOutAllBelowItAndNothingAbove) {
+    struct Case {
+        float outer, inner;
+        bool innerIsFaded;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{0, 1, true}, Case{1, 0, true}, Case{0.5f, 0.01f, false}}) {
+        const auto outer = Build(fmt::format(R"({{ "components": {{ "CanvasGroup": {{ "alpha": {} }} }}, "children": [
+            {{ "name": "Middle", "children": [{{ "name": "Inner", "components": {{ "CanvasGroup": {{ "alpha": {} }} }} }}] }}] }})",
+                                             c.outer, c.inner));
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle/Inner")), c.innerIsFaded) << c.outer << ", " << c.inner;
+        EXPECT_EQ(CanvasGroup::IsFadedOut(*outer->Find("Middle")), c.outer == 0) << c.outer << ", " << c.inner;
+    }
+}
+
 TEST_F(ControlsTest, KeysGoToAPopupWithItsOwnFocusAndNotToTheScreenBehindIt) {
     Show(R"({ "name": "Page", "rect": {}, "children": [
         { "name": "Back", "template": "ui/button", "rect": { "at": [-300, 0] } },
@@ -235,6 +250,33 @@ TEST_F(ControlsTest, TheArrowsMoveTheMarkStraightAheadFirst) {
     EXPECT_EQ(pressAfter(EKey::Left), "Far");
     EXPECT_EQ(pressAfter(EKey::Right), "High");
     EXPECT_EQ(pressAfter(EKey::Right), "Aside");
+}
+
+// A row claimed by keys goes away: the mark comes to what lies nearest its place, not back to the top of the screen,
+// where a second Return would leave it.
+TEST_F(ControlsTest, WhenTheMarkedControlGoesTheMarkStaysWhereThePlayerHadIt) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Back", "template": "ui/button", "rect": { "at": [-400, 250] } },
+        { "name": "Row1", "template": "ui/button", "rect": { "at": [0, 100] } },
+        { "name": "Row2", "template": "ui/button", "rect": { "at": [0, 0] } },
+        { "name": "Row3", "template": "ui/button", "rect": { "at": [0, -90] } },
+        { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Back" } } }] })");
+    std::string pressed;
+    for (const char* name : {"Back", "Row1", "Row2", "Row3"})
+        Get<Button>(name)->OnClick().AddListener([&pressed, name] { pressed = name; });
+    Run(0.5f);
+    for (int step = 0; step < 2; ++step) {
+        VirtualInput::SetKey(EKey::Down, true);
+        Run(0.1f);
+        VirtualInput::SetKey(EKey::Down, false);
+        Run(0.1f);
+    }
+    Key(EKey::Return);
+    ASSERT_EQ(pressed, "Row2");
+    FindObject("Row2")->SetActive(false);
+    Run(0.5f);
+    Key(EKey::Return);
+    EXPECT_EQ(pressed, "Row3");
 }
 
 // A button that acts on a long press is held down by keys as long as "Submit" is.

@@ -69,7 +69,7 @@ protected:
         EXPECT_NE(GlobalStatsManager::PlayerStats().EquipedWeaponIndex, weapon);
 
         Hold(device.evade, 0.05f);
-        const char* cooldown = Hud().ShowsTouchControls() ? "Actions/Evade/Cooldown" : "Keys/Evade/Icon/Cooldown";
+        const char* cooldown = Hud().ShowsTouchControls() ? "Actions/Evade/Cooldown" : "Keys/Moves/Evade/Icon/Cooldown";
         EXPECT_GT(FindObject(cooldown)->GetComponent<Image>()->FillAmount(), 0.8f);
     }
 
@@ -96,6 +96,9 @@ TEST_F(Controls, TheHudFitsTheInputInUse) {
     const auto touchOnlyShown = [] { return IsShown("Actions/Fire") || IsShown("Actions/Evade") || IsShown("Actions/Swap"); };
     EXPECT_FALSE(touchOnlyShown()) << "a run begun without a finger";
     EXPECT_TRUE(IsShown("Keys/Weapon"));
+    const auto keyShown = [](const char* path) { return FindObject(path)->GetComponentInChildren<Label>()->ShownText(); };
+    EXPECT_EQ(keyShown("Keys/Moves/Evade/Key"), "Shift") << "a run begun from a click names its keys before any is pressed";
+    EXPECT_EQ(keyShown("Keys/Moves/Swap/Key"), "Q");
 
     TouchTheField();
     EXPECT_TRUE(touchOnlyShown());
@@ -103,12 +106,12 @@ TEST_F(Controls, TheHudFitsTheInputInUse) {
 
     PressPad(EPadButton::East);
     EXPECT_FALSE(touchOnlyShown());
-    EXPECT_EQ(FindObject("Keys/Evade/Key")->GetComponentInChildren<Label>()->ShownText(), "B");
+    EXPECT_EQ(keyShown("Keys/Moves/Evade/Key"), "B");
 
     Play("tap Pause/Safe/Open\nwait 0.5\ntap Menu/Window/Resume\nwait 0.5");
     EXPECT_FALSE(touchOnlyShown()) << "the pause button is no sign of a touch player";
     Play("key Q");
-    EXPECT_EQ(FindObject("Keys/Swap/Key")->GetComponentInChildren<Label>()->ShownText(), "Q");
+    EXPECT_EQ(keyShown("Keys/Moves/Swap/Key"), "Q");
 }
 
 TEST_F(Controls, AShotHeldIntoAPauseEndsThereAndPressesAreIgnored) {

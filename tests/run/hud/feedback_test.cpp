@@ -202,8 +202,8 @@ TEST_F(Hud, ShowsTheWeaponInHandAndTheOthersInTurn) {
     EXPECT_EQ(TextAt("Keys/Weapon/Figures/Count/Ammo"), "");
     EXPECT_FALSE(FindObject("Keys/Weapon/Figures/Count/Capacity"));
     EXPECT_EQ(ImageAt("Keys/Weapon/Icon").GetSprite(), iconOf(2));
-    EXPECT_EQ(ImageAt("Keys/Swap/Next/Icon").GetSprite(), iconOf(0));
-    EXPECT_FLOAT_EQ(ImageAt("Keys/Swap/Next/Track/Ammo").FillAmount(), 1.f * stats.CurrentAmmo[0] / stats.MaxAmmo()[0]);
+    EXPECT_EQ(ImageAt("Keys/Moves/Swap/Next/Icon").GetSprite(), iconOf(0));
+    EXPECT_FLOAT_EQ(ImageAt("Keys/Moves/Swap/Next/Track/Ammo").FillAmount(), 1.f * stats.CurrentAmmo[0] / stats.MaxAmmo()[0]);
 }
 
 TEST_F(Hud, WarnsOfAStageAboveThePlayersRankOrAHigherDifficulty) {

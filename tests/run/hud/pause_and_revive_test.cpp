@@ -130,7 +130,7 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     GlobalStatsManager::UpdateSelectedCharacter(2);
     LeaveOnlyTheSidearm(2);
     StartStage();
-    EXPECT_FALSE(FindObject("Keys/Swap")) << "one weapon";
+    EXPECT_FALSE(FindObject("Keys/Moves/Swap")) << "one weapon";
     DieAndAwaitCards();
 
     std::vector<int> dealt;
@@ -142,7 +142,7 @@ TEST_F(Revive, DealsTheOthersInOrderAndGoesOnWithTheOneChosen) {
     EXPECT_FALSE(GlobalStatsManager::HasRevived()) << "locked";
     Play("tap Card4\nuntil gone Window/GiveUp within 0.1");
     EXPECT_EQ(Player().GetCharacterSheet()->Character(), ECharacter::Vennick);
-    EXPECT_TRUE(FindObject("Keys/Swap"));
+    EXPECT_TRUE(FindObject("Keys/Moves/Swap"));
 }
 
 // Fire hammered on through the death is meant for the fight: it neither gives up nor chooses a friend. The press the

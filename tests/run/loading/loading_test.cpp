@@ -26,7 +26,7 @@ protected:
             {{ "name": "Loading", "components": {{ "LoadingManager": {{ "Camera": "/LoadingCamera",
                                                                        "_jingleWaitingTime": {} }} }} }},
             {{ "name": "LoadingCamera", "components": {{ "Camera": {{}} }} }}]}})",
-                                                         JingleWait));
+                                                           JingleWait));
     }
 
     static GlobalLoadingManager& Cover() { return *GlobalLoadingManager::Instance(); }

@@ -37,8 +37,7 @@ Rect AreaOf(const Control& control) { return RectTransform::Of(control.Owner())-
 
 bool IsReachable(const Ref<Control>& control) {
     if (!control || !control->IsUsable()) return false;
-    for (const auto& group : control->Owner().GetComponentsInParent<CanvasGroup>())
-        if (group->Alpha() == 0) return false;
+    if (CanvasGroup::IsFadedOut(control->Owner())) return false;
     const auto graphic = PointerRouter::GraphicAt(AreaOf(*control).Center());
     return graphic && PointerRouter::HandlerOf(graphic->Owner()) == &control->Owner();
 }
@@ -93,9 +92,14 @@ std::vector<Ref<Control>> KeyFocus::ReachableControls() const {
 }
 
 // Until the player has moved it, the focus goes to the best control there is, as a popup may deal them one by one.
+// Once moved, it stays; when what it marks goes, as a claimed row does, or something covers it a while, it comes back
+// to what then lies nearest the place.
 void KeyFocus::KeepFocusReachable() {
-    if (_wasSteered && IsOwnAndReachable(_focused)) return;
-    _wasSteered = false;
+    if (_wasSteered) {
+        if (!IsOwnAndReachable(_focused)) _focused = NearestTo(_steeredTo.Center());
+        if (_focused) _steeredTo = AreaOf(*_focused);
+        return;
+    }
     for (const Ref<Control>& wanted : {_preferred, _first}) {
         if (!IsOwnAndReachable(wanted)) continue;
         _focused = wanted;
@@ -105,6 +109,18 @@ void KeyFocus::KeepFocusReachable() {
     const auto controls = Owner().Parent()->GetComponentsInChildren<Control>();
     const auto first = std::ranges::find_if(controls, [this](const Ref<Control>& each) { return IsOwnAndReachable(each); });
     _focused = first == controls.end() ? nullptr : *first;
+}
+
+Ref<Control> KeyFocus::NearestTo(Vec2 point) const {
+    Ref<Control> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& control : ReachableControls()) {
+        const float distance = SqrLength(AreaOf(*control).Center() - point);
+        if (distance >= best) continue;
+        best = distance;
+        nearest = control;
+    }
+    return nearest;
 }
 
 void KeyFocus::Steer() {
