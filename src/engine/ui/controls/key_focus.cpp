@@ -92,14 +92,17 @@ std::vector<Ref<Control>> KeyFocus::ReachableControls() const {
 }
 
 // Until the player has moved it, the focus goes to the best control there is, as a popup may deal them one by one.
-// Once moved, it stays; when what it marks goes, as a claimed row does, or something covers it a while, it comes back
-// to what then lies nearest the place.
+// Once moved, it stays; when what it marks goes, as a claimed row does, it goes to what lies nearest the place. When
+// something covers them all, as a screen opened from here does, it starts again from the best once they are back.
 void KeyFocus::KeepFocusReachable() {
     if (_wasSteered) {
         if (!IsOwnAndReachable(_focused)) _focused = NearestTo(_steeredTo.Center());
-        if (_focused) _steeredTo = AreaOf(*_focused);
-        return;
+        if (_focused) {
+            _steeredTo = AreaOf(*_focused);
+            return;
+        }
     }
+    _wasSteered = false;
     for (const Ref<Control>& wanted : {_preferred, _first}) {
         if (!IsOwnAndReachable(wanted)) continue;
         _focused = wanted;
