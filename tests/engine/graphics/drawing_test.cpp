@@ -173,7 +173,7 @@ TEST_F(Drawing, MaterialParametersShowOnTheirOwnRendererOnly) {
     EXPECT_FALSE(own);
 }
 
-TEST_F(Drawing, AShineIsDrawnWhileItSweepsOverItsSpriteAndNotBetweenSweeps) {
+TEST_F(Drawing, AShineIsDrawnInStepsWhileItSweepsOverItsSpriteAndNotBetweenSweeps) {
     const auto disc = Disc(Color::Red);
     disc->SetMaterial(Resources::Load<Material>("Materials/Plain"));
     disc->GetMaterial()->SetFloat("_Shine", 1);
@@ -189,9 +189,9 @@ TEST_F(Drawing, AShineIsDrawnWhileItSweepsOverItsSpriteAndNotBetweenSweeps) {
         Screen::SetSize({200, 200});
         EXPECT_TRUE(picture == Screen::Capture().pixels) << "frame " << frame;
     }
-    // About half of the period, and a frame more for the band's last picture.
-    EXPECT_GT(drawn, 40);
-    EXPECT_LT(drawn, 60);
+    // About half of the period, in steps of two frames, and one more for the band's last picture.
+    EXPECT_GT(drawn, 20);
+    EXPECT_LT(drawn, 30);
 }
 
 TEST_F(Drawing, APaletteRecoloursByBrightnessOrOnlyItsKeyHue) {

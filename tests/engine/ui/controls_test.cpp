@@ -252,6 +252,33 @@ TEST_F(ControlsTest, TheArrowsMoveTheMarkStraightAheadFirst) {
     EXPECT_EQ(pressAfter(EKey::Right), "Aside");
 }
 
+// A row claimed by keys goes away: the mark comes to what lies nearest its place, not back to the top of the screen,
+// where a second Return would leave it.
+TEST_F(ControlsTest, WhenTheMarkedControlGoesTheMarkStaysWhereThePlayerHadIt) {
+    Show(R"({ "rect": {}, "children": [
+        { "name": "Back", "template": "ui/button", "rect": { "at": [-400, 250] } },
+        { "name": "Row1", "template": "ui/button", "rect": { "at": [0, 100] } },
+        { "name": "Row2", "template": "ui/button", "rect": { "at": [0, 0] } },
+        { "name": "Row3", "template": "ui/button", "rect": { "at": [0, -90] } },
+        { "template": "ui/focus", "components": { "KeyFocus": { "first": "../Back" } } }] })");
+    std::string pressed;
+    for (const char* name : {"Back", "Row1", "Row2", "Row3"})
+        Get<Button>(name)->OnClick().AddListener([&pressed, name] { pressed = name; });
+    Run(0.5f);
+    for (int step = 0; step < 2; ++step) {
+        VirtualInput::SetKey(EKey::Down, true);
+        Run(0.1f);
+        VirtualInput::SetKey(EKey::Down, false);
+        Run(0.1f);
+    }
+    Key(EKey::Return);
+    ASSERT_EQ(pressed, "Row2");
+    FindObject("Row2")->SetActive(false);
+    Run(0.5f);
+    Key(EKey::Return);
+    EXPECT_EQ(pressed, "Row3");
+}
+
 // A button that acts on a long press is held down by keys as long as "Submit" is.
 TEST_F(ControlsTest, HoldingSubmitHoldsTheMarkedButtonDown) {
     Show(R"({ "rect": {}, "children": [

@@ -12,6 +12,7 @@ constexpr int MostQuads = 4096;
 constexpr float ShinePeriod = 1.6f;
 // Half the width of the band of shine, beyond which it leaves the sprite untouched, as the effects shader draws it.
 constexpr float ShineReach = 0.14f;
+constexpr float ShineStepsPerSecond = 30;
 // How far back a quad looks for a batch to join, and past how many quads a batch that it overlaps as a whole is taken
 // to stop it, rather than checked quad by quad.
 constexpr size_t LookBack = 8;
@@ -91,7 +92,8 @@ void QuadStream::BeginFrame(int width, int height, const Color& background, floa
         _snapshot = 0;
     }
     _size = {width, height};
-    _frame.time = time;
+    // A glint is a motion of its own, and half as many steps of it show as well as all of them.
+    _frame.time = std::floor(time * ShineStepsPerSecond) / ShineStepsPerSecond;
     _drawCalls = 0;
     _frame.size = _size;
     _frame.background = background;
@@ -209,7 +211,7 @@ void QuadStream::Flush() {
 bool QuadStream::SameQuad(int now, int before) const {
     const State& state = _frame.drawn[_frame.calls[now]].state;
     // The shine sweeps on with the clock, and between sweeps leaves the picture as it was.
-    const bool shines = state.shading && state.shading->effects.shine > 0;
+    const bool shines = state.shading && state.shading->effects.shine > 0 && _frame.time != _last.time;
     if (shines && (ShineIsOnSprite(_frame.time) || ShineIsOnSprite(_last.time))) return false;
     return std::memcmp(&_frame.quads[now], &_last.quads[before], sizeof(Quad)) == 0 &&
            state == _last.drawn[_last.calls[before]].state;

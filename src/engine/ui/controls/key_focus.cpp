@@ -92,8 +92,16 @@ std::vector<Ref<Control>> KeyFocus::ReachableControls() const {
 }
 
 // Until the player has moved it, the focus goes to the best control there is, as a popup may deal them one by one.
+// Once moved, it stays; when what it marks goes, as a claimed row does, it goes to what lies nearest the place. When
+// something covers them all, as a screen opened from here does, it starts again from the best once they are back.
 void KeyFocus::KeepFocusReachable() {
-    if (_wasSteered && IsOwnAndReachable(_focused)) return;
+    if (_wasSteered) {
+        if (!IsOwnAndReachable(_focused)) _focused = NearestTo(_steeredTo.Center());
+        if (_focused) {
+            _steeredTo = AreaOf(*_focused);
+            return;
+        }
+    }
     _wasSteered = false;
     for (const Ref<Control>& wanted : {_preferred, _first}) {
         if (!IsOwnAndReachable(wanted)) continue;
@@ -104,6 +112,18 @@ void KeyFocus::KeepFocusReachable() {
     const auto controls = Owner().Parent()->GetComponentsInChildren<Control>();
     const auto first = std::ranges::find_if(controls, [this](const Ref<Control>& each) { return IsOwnAndReachable(each); });
     _focused = first == controls.end() ? nullptr : *first;
+}
+
+Ref<Control> KeyFocus::NearestTo(Vec2 point) const {
+    Ref<Control> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& control : ReachableControls()) {
+        const float distance = SqrLength(AreaOf(*control).Center() - point);
+        if (distance >= best) continue;
+        best = distance;
+        nearest = control;
+    }
+    return nearest;
 }
 
 void KeyFocus::Steer() {

@@ -34,6 +34,7 @@ private:
     bool IsOwnAndReachable(const Ref<Control>& control) const;
     std::vector<Ref<Control>> ReachableControls() const;
     void KeepFocusReachable();
+    Ref<Control> NearestTo(Vec2 point) const;
     void Steer();
     void Move(Vec2 direction);
     void Submit();
@@ -50,6 +51,7 @@ private:
 
     Ref<Control> _focused;
     Ref<Control> _held;  // pressed by "Submit", which is still down
+    Rect _steeredTo;     // where the player last had the mark
     float _reachableFor = 0;
     Vec2 _heldDirection{0, 0};
     bool _wasSteered = false;
