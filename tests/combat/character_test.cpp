@@ -201,6 +201,26 @@ TEST_F(CharacterTest, TheCameraLeansToTheTargetCutsOnATeleportAndOnlyWidens) {
     EXPECT_EQ(camera->OrthographicSize(), 4.5f);
 }
 
+// A walk leaves the view a little behind; an evade, many times as fast, no further, so that the view does not swing
+// after it and the player does not land at the screen's edge, under the HUD.
+TEST_F(CharacterTest, AnEvadeDoesNotLeaveTheViewBehind) {
+    const auto camera = Camera::Main();
+    const auto behind = [&] { return Distance(camera->Owner().Position2D(), player->Owner().Position2D()); };
+    VirtualInput::SetKey(EKey::D, true);
+    Run(1);
+    const float walking = behind();
+    EXPECT_GT(walking, 0.5f);
+    VirtualInput::SetKey(EKey::LeftShift, true);
+    float farthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        farthest = std::max(farthest, behind());
+    }
+    VirtualInput::SetKey(EKey::LeftShift, false);
+    EXPECT_GT(player->Owner().Position().x, 1.5f * player->GetCharacterSheet()->MovementSpeed()) << "it evaded";
+    EXPECT_LT(farthest, walking + 0.5f);
+}
+
 TEST_F(CharacterTest, TheStandAloneCameraKeepsItsViewInsideTheBounds) {
     const auto rig = Build(R"({"children": [
         {"name": "Hero", "position": [8, 1]},

@@ -23,6 +23,8 @@ constexpr float OpeningCost = 12.5f;
 constexpr float Stickiness = 1.5f;
 // Units a second.
 constexpr float MaxLeanSpeed = 6;
+// How far, in units, the point may fall behind the player: a walk stays within it, an evade is held to it.
+constexpr float Leash = 1;
 
 Rect BoxOn(Vec2 feet, Vec2 size) { return Rect::FromCorners(feet - Vec2(size.x / 2, size.y * 0.15f), feet + Vec2(size.x / 2, size.y * 0.85f)); }
 }  // namespace
@@ -52,16 +54,24 @@ void CameraPointController::SetTarget(Ref<SceneObject> target) {
 
 void CameraPointController::Update() {
     if (!_mainTarget) return;
-    Vec3 destination = _mainTarget->Position();
+    const Vec2 player = _mainTarget->Position2D();
+    Vec2 pull(0, 0);
     if (_secondaryTarget) {
         _currentMovementSpeed = _movementSpeed;
-        destination = ToVec3(LerpUnclamped(ToVec2(destination), _secondaryTarget->Position2D(), _targetAttractionForce));
-    } else if (Distance(Owner().Position2D(), ToVec2(destination)) <= StickDistance) {
+        pull = (_secondaryTarget->Position2D() - player) * _targetAttractionForce;
+    } else if (Distance(Owner().Position2D(), player) <= StickDistance) {
         _currentMovementSpeed = StickSpeed;
     }
-    Owner().SetPosition(Lerp(Owner().Position(), destination, _currentMovementSpeed * Time::Delta()));
+    // The point trails the player and, on its own, the pull towards what the player aims at, both eased alike; only
+    // the trail is on a leash, so that an evade does not leave the view behind to swing after it, while a new target
+    // still draws the view over gently.
+    const float step = _currentMovementSpeed * Time::Delta();
+    Vec2 trail = Lerp(Owner().Position2D() - _pull, player, step);
+    if (Distance(trail, player) > Leash) trail = player + Normalized(trail - player) * Leash;
+    _pull = Lerp(_pull, pull, step);
+    Owner().SetPosition(ToVec3(trail + _pull, Owner().Position().z));
     if (_CMcamera) {
-        _aimed = ClearingLean(ToVec2(destination));
+        _aimed = ClearingLean(player + pull);
         const float step = std::clamp(_movementSpeed * Time::Delta(), 0.f, 1.f);
         // Eased, and never faster than a brisk walk, so that a lean that changes its mind pans instead of jumping.
         const Vec2 leaning = Lerp(_lean, _aimed.lean, step) - _lean;
@@ -126,6 +136,7 @@ Routine CameraPointController::Teleport() {
     const Vec3 place = ToVec3(_mainTarget->Position2D(), CameraDepth);
     // What it leaned towards has been left behind.
     _secondaryTarget = {};
+    _pull = {0, 0};
     _lean = {0, 0};
     _widening = 1;
     _aimed = {};

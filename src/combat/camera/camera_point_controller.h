@@ -58,6 +58,7 @@ private:
         bool isWhole;
     };
     std::vector<Kept> _keptInView;
+    Vec2 _pull{0, 0};  // What of the point's place comes from what the player aims at.
     Vec2 _lean{0, 0};
     float _widening = 1;
     Framing _aimed;  // What the view eases towards.

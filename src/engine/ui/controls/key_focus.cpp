@@ -44,6 +44,14 @@ bool IsReachable(const Ref<Control>& control) {
 
 }  // namespace
 
+Ref<KeyFocus> KeyFocus::Around(const SceneObject& object) {
+    for (auto around = object.Parent(); around; around = around->Parent()) {
+        for (const auto& child : around->ChildList())
+            if (const auto focus = child->GetComponent<KeyFocus>()) return focus;
+    }
+    return {};
+}
+
 void KeyFocus::OnEnable() {
     _submit.Reset();
     _held = nullptr;
