@@ -59,7 +59,12 @@ public:
     // A frame that looks like the last is neither drawn nor shown again: the window still shows it.
     void Present() {
         if (_size.x <= 0 || _size.y <= 0 || Open().IsMinimized()) return;
-        if (Paint() || std::exchange(_mustShow, false)) _window->Present();
+        const bool drawn = Paint();
+        if (std::exchange(_mustShow, false)) {
+            _window->Present();
+        } else if (drawn) {
+            _window->Present(_batch->Damage());
+        }
     }
 
     Texture Capture() {

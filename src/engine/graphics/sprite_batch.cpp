@@ -47,6 +47,7 @@ void SpriteBatch::BeginFrame(int width, int height, const Color& background, flo
 
 bool SpriteBatch::EndFrame() { return _stream->EndFrame(); }
 void SpriteBatch::DrawAllNextTime() { _stream->Forget(); }
+const std::vector<PixelRect>& SpriteBatch::Damage() const { return _stream->Damage(); }
 int SpriteBatch::DrawCalls() const { return _stream->DrawCalls(); }
 
 void SpriteBatch::SetView(const Affine& view) {

@@ -5,9 +5,11 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Material;
 class QuadStream;
+struct PixelRect;
 class Sprite;
 struct Region;
 struct Texture;
@@ -60,6 +62,8 @@ public:
     bool EndFrame();
     // For a buffer that lost its picture.
     void DrawAllNextTime();
+    // Where the last frame was drawn, in pixels: nothing when it was like the one before.
+    const std::vector<PixelRect>& Damage() const;
     int DrawCalls() const;
 
 private:

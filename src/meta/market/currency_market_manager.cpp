@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/reflection/describe.h"
 #include "engine/text/format.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/key_focus.h"
 #include "meta/market/product.h"
 #include "meta/market/refresh_widget.h"
 #include "meta/quests/main_quest_stats.h"
@@ -111,6 +113,12 @@ void CurrencyMarketManager::SelectRandomItemsToShow(bool) {
     }
     for (const auto& tile : _elements) tile->RebuildLayout();
     if (_emptyNotice) _emptyNotice->SetActive(_elementsLookup.empty());
+    // Keys and gamepads begin on the first ware that can still be bought, not on the way out.
+    const auto forSale = std::ranges::find_if(_elements, [](const auto& tile) {
+        return tile->Owner().IsActive() && !tile->IsBought();
+    });
+    if (const auto focus = KeyFocus::Around(Owner()))
+        focus->Prefer(forSale == _elements.end() ? nullptr : (*forSale)->Owner().GetComponent<Button>());
 }
 
 void CurrencyMarketManager::PopulateListsWith(std::vector<std::string>& drawnIds, int count, ERarity rarity,

@@ -3,12 +3,19 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/graphics/texture.h"
 
 namespace {
 
 constexpr const char* Title = "Velmars";
+
+template <class Function>
+Function Find(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
 
 [[noreturn]] void Fail(const char* what) { throw FatalError(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -54,6 +61,21 @@ Window::Window(Vec2Int size, bool fullscreen, bool headless)
     glBindRenderbuffer(GL_RENDERBUFFER, _colors);
     _framebuffer = framebuffer;
     _bufferSize = size;
+
+    // Only where GLX drives the context, and only on a software rasteriser: a GPU's copy would not wait for the
+    // screen's refresh, and a swap costs it next to nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const auto renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    if (headless || !driver || std::strcmp(driver, "x11") != 0 || !software) return;
+    const auto context = Find<void* (*)()>("glXGetCurrentContext");
+    const auto extensions = Find<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    const PartCopy part{Find<void* (*)()>("glXGetCurrentDisplay"), Find<unsigned long (*)()>("glXGetCurrentDrawable"),
+                        Find<void (*)(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA")};
+    if (!context || !extensions || !part.display || !part.drawable || !part.copy || !context() || !part.display())
+        return;
+    const char* offered = extensions(part.display(), 0);
+    if (offered && std::strstr(offered, "GLX_MESA_copy_sub_buffer")) _partCopy = part;
 }
 
 Vec2Int Window::Size() const {
@@ -69,6 +91,7 @@ void Window::Resize(Vec2Int size) {
 
 bool Window::KeepPicture(Vec2Int size) {
     if (size == _keptSize) return false;
+    _backBufferWhole = false;
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colors);
     _keptSize = size;
@@ -85,12 +108,27 @@ int Window::RefreshRate() const {
 // A driver that refuses leaves the pace to the frame cap.
 void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
-void Window::Present() {
+void Window::Present(const std::vector<PixelRect>& changed) {
     if (_headless) return glFinish();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, _keptSize.x, _keptSize.y, 0, 0, _keptSize.x, _keptSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SDL_GL_SwapWindow(Handle());
+    const PixelRect whole{0, 0, _keptSize.x, _keptSize.y};
+    const auto copy = [&](const PixelRect& part) {
+        glBlitFramebuffer(part.left, part.bottom, part.right, part.top, part.left, part.bottom, part.right, part.top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (_partCopy) {
+        const std::vector<PixelRect> parts = changed.empty() || !_backBufferWhole ? std::vector{whole} : changed;
+        for (const PixelRect& part : parts) copy(part);
+        // It flushes what was drawn first.
+        for (const PixelRect& part : parts)
+            _partCopy->copy(_partCopy->display(), _partCopy->drawable(), part.left, part.bottom,
+                            part.right - part.left, part.top - part.bottom);
+        _backBufferWhole = true;
+    } else {
+        copy(whole);
+        SDL_GL_SwapWindow(Handle());
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
 }
 

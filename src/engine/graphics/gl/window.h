@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/gl/damage.h"
 
 struct SDL_Window;
 struct Texture;
@@ -25,7 +28,9 @@ public:
 
     // Makes the kept buffer this size, if it is not: whether it did, and so lost its picture.
     bool KeepPicture(Vec2Int size);
-    void Present();
+    // Shows the kept buffer: only the parts that changed since it was last shown, where the window can take a part of
+    // a picture (a software rasteriser under X), or all of it when none are given.
+    void Present(const std::vector<PixelRect>& changed = {});
     // What the kept buffer holds.
     Texture ReadPixels(Vec2Int size) const;
 
@@ -42,4 +47,14 @@ private:
     Vec2Int _bufferSize;
     Vec2Int _keptSize{0, 0};
     unsigned _framebuffer = 0, _colors = 0;
+
+    // Copies a part of the window's back buffer to the screen without a swap, so that the back buffer keeps the
+    // picture and only what changed need be copied into it.
+    struct PartCopy {
+        void* (*display)();
+        unsigned long (*drawable)();
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    };
+    std::optional<PartCopy> _partCopy;
+    bool _backBufferWhole = false;
 };

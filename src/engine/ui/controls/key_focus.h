@@ -25,6 +25,9 @@ public:
     // next press. Empty lets `first` lead again.
     void Prefer(Ref<Control> control) { _preferred = std::move(control); }
 
+    // The focus that works this object's controls: the nearest one kept in it, beside it or above it.
+    static Ref<KeyFocus> Around(const SceneObject& object);
+
 private:
     void OnEnable() override;
     // Late, so that the press which closes a popup is not also heard by the game behind it.
