@@ -91,6 +91,21 @@ TEST(ClearView, ABoxKeptWholeComesInWholeOrGoesWhollyOff) {
     }
 }
 
+// Where the player leaves a boss room neither to come in whole nor to go, as only a little of it would then show, its
+// lower body, where its feet stand and its tells show, comes out from under the bar.
+TEST(ClearView, ABoxKeptWholeThatFitsNeitherInNorOutKeepsItsLowerBodyClear) {
+    const Rect player = Rect::FromCorners({-0.5f, -2.07f}, {0.5f, -0.77f});
+    const Rect boss = BossBox({-5.5f, 2.6f});
+    const Rect lowerBody{boss.x, boss.y, boss.width, boss.height * 0.45f};
+    ASSERT_FALSE(IsClear(lowerBody, {0, 0}));
+    const std::vector<KeptBox> kept{{player}, {boss, true}};
+    const ClearShift clearing = ShiftClearOfCovers({0, 0}, Half, Covers, kept, player);
+    EXPECT_FALSE(clearing.isClear);
+    EXPECT_FALSE(clearing.leftOut);
+    EXPECT_TRUE(IsOnScreen(lowerBody, clearing.shift) && IsClear(lowerBody, clearing.shift));
+    EXPECT_TRUE(IsOnScreen(player, clearing.shift) && IsClear(player, clearing.shift));
+}
+
 // Under the bar's right end a box leaves by the right, its shortest way, unless the view was leaning down to it: then
 // it keeps going down, and does not swing across.
 TEST(ClearView, WhatLeavesACoverKeepsTheWayTheViewAlreadyLeans) {

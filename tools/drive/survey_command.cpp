@@ -161,6 +161,14 @@ void Check(const std::string& shot, const LevelManager& level) {
 void Shoot(Driver& driver, EHand hand, const std::string& file, Vec2 at) {
     Player().Owner().SetPosition(Vec3(at, 0));
     driver.Wait(1.2f);
+    // The view pans from one corner to the other at its own pace: the shot is of where it comes to rest, or of where
+    // it is after two seconds more, as a boss that keeps walking keeps it moving.
+    const auto view = [] { return Camera::Main()->Owner().Position2D(); };
+    for (int frame = 0; frame < 120; ++frame) {
+        const Vec2 before = view();
+        driver.Step();
+        if (Distance(before, view()) < 0.002f) break;
+    }
     // A boss's lines during the fight are the story's, not the HUD's.
     RunUntil(driver, hand, [] { return !DialoguePanel::Active(); }, false, "the end of a line");
     // Layout comes at the end of a frame: what was just shown has its place after one more.

@@ -16,6 +16,8 @@ const Rect Screen01 = Rect::FromCorners({Edge, Edge}, {1 - Edge, 1 - Edge});
 constexpr float PlayerMargin = 0.15f;
 // How far, in shares of the screen, the view leans to put a boss that does not fit wholly off it.
 constexpr float OffReach = 0.15f;
+// What of a boss's height, from below, is its lower body.
+constexpr float LowerBody = 0.45f;
 
 Rect InShares(const Rect& box, Vec2 view, Vec2 half) {
     const auto share = [&](Vec2 point) { return (point - view) / (2.f * half) + 0.5f; };
@@ -65,8 +67,8 @@ std::vector<Vec2> WaysOff(const Rect& box) {
     return ways;
 }
 
-// A way for the view to go, so far: how far it has moved, whether it put a box kept whole off the screen, and how many
-// boxes it could not take where they may be.
+// A way for the view to go, so far: how far it has moved, whether it put a box kept whole off the screen, and what it
+// missed: the boxes it could not take where they may be, the first weighing more than all the others.
 struct Branch {
     Vec2 shift{0, 0};
     bool leftOut = false;
@@ -78,8 +80,8 @@ constexpr size_t Breadth = 6;
 
 // The branches that go on from `from` with this box where it may be: `from` itself where it already is, else each way
 // that takes it there, or none where there is none.
-std::vector<Branch> Onwards(const Branch& from, const KeptBox& kept, Vec2 view, Vec2 half, std::span<const Rect> covers,
-                            const Rect& player) {
+std::vector<Branch> Onwards(const Branch& from, const KeptBox& kept, int weight, Vec2 view, Vec2 half,
+                            std::span<const Rect> covers, const Rect& player) {
     const auto& [box, isWhole] = kept;
     const Rect seen = InShares(box, view + from.shift, half);
     if (isWhole) {
@@ -99,34 +101,42 @@ std::vector<Branch> Onwards(const Branch& from, const KeptBox& kept, Vec2 view, 
         return IsInside(moved, playerRoom) && (!playerWasClear || IsClear(moved, covers));
     };
     std::vector<Branch> onwards;
-    const auto consider = [&](Vec2 way, const auto& isFine, bool leftOut) {
-        if (!isFine(Moved(seen, way)) || !playerAllows(way)) return;
+    const auto consider = [&](const Rect& what, Vec2 way, const auto& isFine, bool leftOut, int missed) {
+        if (!isFine(Moved(what, way)) || !playerAllows(way)) return;
         const Vec2 shift = from.shift - way * 2.f * half;
         // Ways that end within a hair of one another are one.
         for (const Branch& other : onwards)
             if (Length(other.shift - shift) < 0.01f) return;
-        onwards.push_back({shift, from.leftOut || leftOut, from.missed});
+        onwards.push_back({shift, from.leftOut || leftOut, missed});
     };
     // One step off a cover may land on another: two steps reach a corner between them, and a third may take the
     // player from under what the first two brought it to.
     const auto isShown = [&](const Rect& moved) { return IsShownClear(moved, covers); };
-    for (const Vec2& first : WaysOut(seen, covers, isWhole)) {
-        std::vector<Vec2> tries{first};
-        for (const Vec2& second : WaysOut(Moved(seen, first), covers, isWhole)) tries.push_back(first + second);
-        for (const Vec2& way : tries) {
-            if (!isShown(Moved(seen, way))) continue;
-            consider(way, isShown, false);
-            for (const Vec2& aside : WaysOut(Moved(playerSeen, way), covers, false)) consider(way + aside, isShown, false);
+    const auto bringClear = [&](const Rect& what, int missed) {
+        for (const Vec2& first : WaysOut(what, covers, isWhole)) {
+            std::vector<Vec2> tries{first};
+            for (const Vec2& second : WaysOut(Moved(what, first), covers, isWhole)) tries.push_back(first + second);
+            for (const Vec2& way : tries) {
+                if (!isShown(Moved(what, way))) continue;
+                consider(what, way, isShown, false, missed);
+                for (const Vec2& aside : WaysOut(Moved(playerSeen, way), covers, false))
+                    consider(what, way + aside, isShown, false, missed);
+            }
         }
-    }
+    };
+    bringClear(seen, from.missed);
     if (onwards.empty() && isWhole) {
         const auto isOff = [](const Rect& moved) { return !moved.Overlaps(Screen); };
         for (const Vec2& way : WaysOff(seen)) {
-            consider(way, isOff, true);
-            for (const Vec2& aside : WaysOut(Moved(playerSeen, way), covers, false)) consider(way + aside, isOff, true);
+            consider(seen, way, isOff, true, from.missed);
+            for (const Vec2& aside : WaysOut(Moved(playerSeen, way), covers, false))
+                consider(seen, way + aside, isOff, true, from.missed);
         }
     }
-    if (onwards.empty()) onwards.push_back({from.shift, from.leftOut, from.missed + 1});
+    // Where it can neither come in whole nor go, its lower body, where its feet stand and its tells show, is kept in
+    // sight and clear at least; it still counts as missed.
+    if (onwards.empty() && isWhole) bringClear({seen.x, seen.y, seen.width, seen.height * LowerBody}, from.missed + weight);
+    if (onwards.empty()) onwards.push_back({from.shift, from.leftOut, from.missed + weight});
     return onwards;
 }
 
@@ -141,10 +151,12 @@ ClearShift ShiftClearOfCovers(Vec2 view, Vec2 half, std::span<const Rect> covers
         return Length(one.shift - near) < Length(other.shift - near);
     };
     std::vector<Branch> branches{Branch{}};
-    for (const KeptBox& box : kept) {
+    for (size_t index = 0; index < kept.size(); ++index) {
+        const int weight = index == 0 ? static_cast<int>(kept.size()) : 1;
         std::vector<Branch> onwards;
         for (const Branch& branch : branches) {
-            for (const Branch& next : Onwards(branch, box, view, half, covers, player)) onwards.push_back(next);
+            for (const Branch& next : Onwards(branch, kept[index], weight, view, half, covers, player))
+                onwards.push_back(next);
         }
         std::ranges::sort(onwards, isBetter);
         if (onwards.size() > Breadth) onwards.resize(Breadth);

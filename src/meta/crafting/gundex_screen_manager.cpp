@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/key_focus.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shadow.h"
 #include "meta/badges/notificatio_controller.h"
@@ -162,6 +163,13 @@ void GundexScreenManager::UpdateGridElements() {
         cell->Owner().SetActive(weapon && weapon->Sheet() && weapon->Sheet()->WeaponType() == _currentWeaponType &&
                                 std::ranges::count(_validWeapons, weapon) > 0);
     }
+    const auto first = std::ranges::find_if(_gridElements, [](const auto& cell) { return cell->Owner().IsActive(); });
+    MarkFirstCell(first == _gridElements.end() ? nullptr : (*first)->GetButton());
+}
+
+// Keys and gamepads begin on the first card, the likeliest to be opened, and not on the way out.
+void GundexScreenManager::MarkFirstCell(Ref<Button> button) const {
+    if (const auto focus = KeyFocus::Around(Owner())) focus->Prefer(std::move(button));
 }
 
 void GundexScreenManager::UpdateQuorinGridElements() {
@@ -185,6 +193,9 @@ void GundexScreenManager::UpdateQuorinGridElements() {
         _quorinGridElements[k]->Owner().SetActive(true);
         _quorinGridElements[k]->UpdateDisplayOnGundex(k < _validQuorins.size() ? _validQuorins[k] : nullptr);
     }
+    const auto first =
+        std::ranges::find_if(_quorinGridElements, [](const auto& cell) { return cell->Owner().IsActive(); });
+    MarkFirstCell(first == _quorinGridElements.end() ? nullptr : (*first)->GetButton());
 }
 
 void GundexScreenManager::OnWeaponSelected(Ref<LoadoutSelectionElement> cell) {

@@ -33,6 +33,7 @@ public:
 
     void UpdateTabs(bool quorinTab);
     void UpdateGridElements();
+    void MarkFirstCell(Ref<Button> button) const;
     void UpdateQuorinGridElements();
     void UpdateNotifications();
     void UpdateQuorinNotifications();

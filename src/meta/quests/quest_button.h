@@ -45,6 +45,8 @@ public:
     // The row, and where its first reward sits.
     IEventRegister<Ref<QuestButton>, Vec3>& OnClaim() { return _onClaim; }
 
+    // What a press, or Return on the keyboard, claims the row by.
+    Ref<Button> RowButton() const { return _questButton; }
     bool Claiming() const { return _claiming; }
     bool Appearing() const { return _appearing; }
     void SetAppearing(bool appearing) { _appearing = appearing; }

@@ -8,6 +8,7 @@
 #include "engine/core/message_router.h"
 #include "engine/reflection/describe.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/key_focus.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/controls/toggle_group.h"
@@ -147,6 +148,10 @@ void QuestsScreen::CreateQuests() {
     _resizer->SetResizeEveryFrame(false);
     _currentQuestType == QuestType::Main ? CreateMainQuests() : CreateDailyQuests();
     _resizer->ResizeNow();
+    // Keys and gamepads begin on the first row, where the quests that can be claimed come, not on the way out.
+    const auto first = std::ranges::find_if(_questButtons, [](const auto& row) { return row->Owner().IsActive(); });
+    if (const auto focus = KeyFocus::Around(Owner()))
+        focus->Prefer(first == _questButtons.end() ? nullptr : (*first)->RowButton());
 }
 
 void QuestsScreen::CreateDailyQuests() {

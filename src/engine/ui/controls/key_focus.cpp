@@ -45,10 +45,14 @@ bool IsReachable(const Ref<Control>& control) {
 }  // namespace
 
 Ref<KeyFocus> KeyFocus::Around(const SceneObject& object) {
-    for (auto around = object.Parent(); around; around = around->Parent()) {
-        for (const auto& child : around->ChildList())
+    const auto keptIn = [](const SceneObject& holder) -> Ref<KeyFocus> {
+        for (const auto& child : holder.ChildList())
             if (const auto focus = child->GetComponent<KeyFocus>()) return focus;
-    }
+        return {};
+    };
+    if (const auto focus = keptIn(object)) return focus;
+    for (auto around = object.Parent(); around; around = around->Parent())
+        if (const auto focus = keptIn(*around)) return focus;
     return {};
 }
 

@@ -25,7 +25,7 @@ public:
     // next press. Empty lets `first` lead again.
     void Prefer(Ref<Control> control) { _preferred = std::move(control); }
 
-    // The focus that works this object's controls: the nearest one kept beside it or above it.
+    // The focus that works this object's controls: the nearest one kept in it, beside it or above it.
     static Ref<KeyFocus> Around(const SceneObject& object);
 
 private:
