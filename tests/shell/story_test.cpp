@@ -1,6 +1,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/message_router.h"
 #include "engine/flowchart/dialogue_panel.h"
+#include "engine/input/virtual_input.h"
+#include "engine/ui/label.h"
+#include "progress/characters/character_sheet.h"
+#include "utils/localization/rosetta_stone.h"
 #include "engine/graphics/material.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/sprite.h"
@@ -119,6 +123,31 @@ TEST_F(Cutscenes, ASecondHookDuringTheWaitStartsNothingMoreAndTheHoldIsReleased)
     Finish(*trigger);
     EXPECT_TRUE(CanInteract());
     EXPECT_TRUE(Player().CanMove.Free());
+}
+
+// A line of the Velmar in the field is said by whoever the player plays, a backup too; the others keep their speaker.
+TEST_F(Cutscenes, TheVelmarInTheFieldSaysItsOwnLines) {
+    WriteAsset("templates/story_test/reply.json", R"({"children": [{"name": "Flowchart", "components": {"CutsceneFlowchart": {"blocks": {"Start": [
+        {"type": "Say", "speaker": "Speakers/Mirek", "text": "story_radio_check_1"},
+        {"type": "VelmarSays", "speaker": "Speakers/Torvel", "text": "story_radio_check_2"},
+        {"type": "Call", "call": "CutsceneFlowchart.RaiseCutsceneEnd"}]}}}}]})");
+    WriteSection("radio", {{"After", "reply", "onEnemiesDefeated"}});
+    StartSections({"radio"});
+    Player().ChangeSheet(Resources::Load<CharacterSheet>("Characters/Vennick"));
+    for (const auto& enemy : std::vector(Level().AliveEnemies())) Kill(enemy->GetComponent<StatsController>());
+    const auto name = [] {
+        const auto label = FindObject("NamePlate/Name");
+        return DialoguePanel::Active() && label ? label->GetComponent<Label>()->Text() : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !name().empty(); }, 5));
+    EXPECT_EQ(name(), RosettaStone::GetText("CharacterMirekName"));
+    for (int tap = 0; tap < 8 && name() == RosettaStone::GetText("CharacterMirekName"); ++tap) {
+        Run(0.3f);
+        VirtualInput::FingerDown(0, {100, 600});
+        VirtualInput::FingerUp(0);
+        Step(2);
+    }
+    EXPECT_EQ(name(), RosettaStone::GetText("CharacterVennickName"));
 }
 
 // The portal's scene must survive other triggers of its section that are made after it.

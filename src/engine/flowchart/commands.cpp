@@ -18,7 +18,7 @@ void Say::OnAfterRead() {
     if (!_mood.empty() && !(_speaker && _speaker->HasMood(_mood))) throw JsonError("the speaker has no mood " + _mood);
 }
 
-void Say::OnEnter() { DialoguePanel::Get()->Show(_speaker, _mood, _text, Bind(this, &Say::Continue)); }
+void Say::OnEnter() { DialoguePanel::Get()->Show(SpeakerNow(), _mood, _text, Bind(this, &Say::Continue)); }
 
 void Say::OnStop() {
     if (const auto panel = DialoguePanel::Active()) panel->Dismiss();

@@ -20,6 +20,10 @@ public:
     const std::string& Text() const { return _text; }
     const Ref<Speaker>& GetSpeaker() const { return _speaker; }
 
+protected:
+    // Who says it when it is said; a game's own kind of line may choose then.
+    virtual Ref<Speaker> SpeakerNow() const { return _speaker; }
+
 private:
     void OnEnter() override;
     void OnStop() override;

@@ -13,6 +13,7 @@
 #include "run/loading/global_loading_manager.h"
 #include "run/loot/global_loot_manager.h"
 #include "shell/options/options_screen_manager.h"
+#include "shell/tutorials/tutorial_controller.h"
 #include "engine/reflection/describe.h"
 
 REGISTER_TYPE(Menu_Pause) {
@@ -76,9 +77,14 @@ void Menu_Pause::OnDestroy() {
     if (_onMenu) Time::SetScale(1);
 }
 
+// Escape on a tutorial's popup is the popup's: the menu does not open over it. One that is due and not yet up waits
+// for the menu to close instead.
+bool Menu_Pause::MayOpen() const { return _canPause && !TutorialController::Instance().Shows(); }
+
 void Menu_Pause::Update() {
     if (!Input::GetButtonDown(PauseButton) || OptionsScreenManager::Instance()->IsOpen()) return;
-    if (_canPause) (_onMenu ? _resume : _enterPause)->Press();
+    if (_onMenu) return _resume->Press();
+    if (MayOpen()) _enterPause->Press();
 }
 
 void Menu_Pause::ToggleMenu() {
@@ -94,7 +100,7 @@ void Menu_Pause::UpdateVisibility() {
 }
 
 void Menu_Pause::ClickPause() {
-    if (!_canPause) return;
+    if (!MayOpen()) return;
     StringSoundExtension::Play(Sound::Instance()->ClickOnButton);
     ToggleMenu();
 }

@@ -28,6 +28,7 @@ private:
     void FollowOptions();
     void Fade(float alpha, float seconds);
     void UpdateVisibility();
+    bool MayOpen() const;
 
     Ref<SceneObject> _menuPivot;
     Ref<SceneObject> _ingamePivot;

@@ -14,6 +14,7 @@
 #include "progress/stages/stage_data.h"
 #include "run/level/level_manager.h"
 #include "run/loading/global_loading_manager.h"
+#include "run/pause/menu_pause.h"
 #include "shell/menu/main_menu_manager.h"
 #include "shell/story/cutscene_trigger.h"
 #include "shell/tutorials/new_tutorial_unlock_manager.h"
@@ -40,6 +41,12 @@ bool RewardHasTheScreen() {
     if (!FindComponent<MainMenuManager>()) return false;
     const Ref<BlockerService> blocker = BlockerService::Instance();
     return AllegianceBarTooltip::AnyShowsAGain() || (blocker && blocker->IsBlocking());
+}
+
+// The run is paused: a popup waits until the player comes back to it, so the two never stand one over the other.
+bool PauseHasTheScreen() {
+    const Ref<Menu_Pause> pause = FindComponent<Menu_Pause>();
+    return pause && pause->IsOpen();
 }
 
 Ref<StatsController> LevelPlayerStats() {
@@ -97,7 +104,7 @@ void TutorialController::PlayTutorial(ETutorialKey key, bool pauseTime, bool can
     if (isFirst) {
         _inTutorial = true;
         WaitForScene();
-    } else if (HoldsPlayer() && FitsHere(key)) {
+    } else if (HoldsPlayer() && FitsHere(key) && !PauseHasTheScreen()) {
         // It opens over the one that shows.
         ShowTutorial(key, pauseTime, hasExtraValues, extraValues);
     } else if (_shown.empty()) {
@@ -133,9 +140,10 @@ Routine TutorialController::WaitAndShow() {
         TutorialController& controller = Instance();
         if (controller._tutorialList.empty()) break;
         // In a run a later popup opens over the one that shows; elsewhere it waits for it. In the menu it also waits
-        // for a reward to have its moment, and for what holds the screen (a rank-up, a reveal) to let it go.
+        // for a reward to have its moment, and for what holds the screen (a rank-up, a reveal) to let it go; in a
+        // run, for the pause menu to close.
         const bool another = !controller._shown.empty() && !controller.HoldsPlayer();
-        if (!controller.AnyFitsHere() || another || RewardHasTheScreen()) {
+        if (!controller.AnyFitsHere() || another || RewardHasTheScreen() || PauseHasTheScreen()) {
             calm = false;
             co_await NextFrame();
             continue;

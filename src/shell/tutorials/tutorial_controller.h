@@ -37,6 +37,8 @@ public:
     bool IsInTutorial() const { return _inTutorial; }
     // The tutorials still to close, the one showing first.
     const std::vector<ETutorialKey>& Queue() const { return _tutorialList; }
+    // A popup shows.
+    bool Shows() const { return !_shown.empty(); }
     // A popup shows, or one is due where the player is now.
     bool ShowsOrIsDue() const;
 

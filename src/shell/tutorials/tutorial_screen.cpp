@@ -133,7 +133,8 @@ void TutorialScreen::End(bool accepted) {
     StringSoundExtension::Play(Sound::Instance()->ClickOnButton);
     if (accepted) OnAccepted.Invoke();
     OnEnd.Invoke();
-    Time::SetScale(1);
+    // It lets go of the clock only if it stopped it: whatever else stopped it keeps it stopped.
+    if (_pausedTime) Time::SetScale(1);
     Destroy(Owner());
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/flowchart/commands.h"
+
+// A line said by the Velmar in the field: whoever the player plays then, a backup too, says it. Its written speaker
+// says it where no Velmar is in play.
+class VelmarSays : public Say {
+public:
+    static void Describe(TypeInfo<VelmarSays>& type);
+
+private:
+    Ref<Speaker> SpeakerNow() const override;
+};
