@@ -311,3 +311,32 @@ TEST_F(WeaponsTest, EveryWeaponDealsAboutWhatItsRarityPromises) {
         Destroy(target->Owner());
     }
 }
+
+// Whom the aim picks near a wall's corners, its shots reach: a sight as thin as a ray slipped past corners that the
+// shots hit. Beside the corners, some are still aimed at.
+TEST_F(WeaponsTest, WhomTheAimPicksBesideAWallTheShotsReach) {
+    Build(R"({"components": {"Room": {"theme": "Rooms/planet", "rows": [
+        ".........................", ".........................", ".........................",
+        "..............###........", "..............###........", "..............###........",
+        ".........................", ".........................", "........................."]}}})");
+    Equip({"Riveter"});
+    const Vec2 grazing[] = {{2, -2}, {2.5f, -2.5f}, {3, -3}, {3.5f, -3.5f}, {2, 1.5f}, {2.5f, 2}, {3, 2.5f}, {4, 3}};
+    const Vec2 clear[] = {{1, -2.5f}, {2, -3.5f}, {1, 2.5f}, {2, 3.5f}};
+    int aimed = 0;
+    for (const auto& places : {std::span<const Vec2>(grazing), std::span<const Vec2>(clear)}) {
+        for (const Vec2& place : places) {
+            SCOPED_TRACE(fmt::format("at ({}, {})", place.x, place.y));
+            const auto enemy = AddTarget(place);
+            if (Weapons().GetTargetManager()->ClosestTarget() == &enemy->Owner()) {
+                ++aimed;
+                GlobalStatsManager::PlayerStats().CurrentAmmo.at(GlobalStatsManager::PlayerStats().EquipedWeaponIndex) = 180;
+                FireFor(0.8f);
+                Run(0.3f);
+                EXPECT_GT(HealthLost(enemy), 0);
+            }
+            Destroy(&enemy->Owner());
+            Step(2);
+        }
+    }
+    EXPECT_GE(aimed, std::size(clear));
+}

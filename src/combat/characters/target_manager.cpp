@@ -19,6 +19,7 @@ REGISTER_TYPE(TargetManager) {
     FIELD(_autoAimRadius);
     FIELD(_possibleTargetLayers);
     FIELD(_visionBlockersLayer);
+    FIELD(_shotRadius);
     FIELD(_onTargetChange);
     FIELD(_setTargetOrSelf);
     FIELD(_onChangeTargetVision);
@@ -121,7 +122,17 @@ void TargetManager::SortHits() {
         if (!hurtbox || !hurtbox->Data()) continue;
 
         SceneObject& character = hurtbox->Data()->Owner();
-        if (!ZephonHelpers::CanSeeTarget(muzzle, ToVec2(AimPoint(character)), _visionBlockersLayer, false).Result) continue;
+        if (!CanShoot(muzzle, ToVec2(AimPoint(character)))) continue;
         (hurtbox->Data()->CanTakeDamage.Free() ? _visibleTargets : _invulnerableTargets).push_back(character);
     }
+}
+
+// The shot's circle goes as far as it can without passing the point. What it starts inside lies against the body, and
+// a shot begun at the weapon's tip has left it behind.
+bool TargetManager::CanShoot(Vec2 muzzle, Vec2 point) const {
+    const float length = Distance(muzzle, point) - _shotRadius;
+    if (length <= 0) return true;
+    std::array<CastHit, 8> hits;
+    const int count = Physics::CircleCast(muzzle, _shotRadius, point - muzzle, length, _visionBlockersLayer, hits);
+    return std::ranges::none_of(std::span(hits).first(count), [](const CastHit& hit) { return hit.distance > 0; });
 }

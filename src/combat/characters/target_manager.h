@@ -45,6 +45,8 @@ private:
     void FixedUpdate() override;
 
     void SortHits();
+    // Whether a shot from the muzzle would reach the point before anything that stops it.
+    bool CanShoot(Vec2 muzzle, Vec2 point) const;
     // How high above its feet a character is aimed at, and the point itself.
     static float HeightOf(const SceneObject& target);
     static Vec3 AimPoint(const SceneObject& target);
@@ -54,6 +56,8 @@ private:
     float _autoAimRadius = 0;
     LayerMask _possibleTargetLayers;
     LayerMask _visionBlockersLayer;
+    // As wide as a shot: a line of sight as thin as a ray slips past a wall's corner that the shots hit.
+    float _shotRadius = 0;
     WiredEvent<Ref<SceneObject>> _onTargetChange;
     WiredEvent<Ref<SceneObject>> _setTargetOrSelf;
     WiredEvent<bool> _onChangeTargetVision;
