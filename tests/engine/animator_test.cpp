@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/drift_hold.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
@@ -211,6 +212,30 @@ TEST_F(AnimatorTest, AtAFewFramesASecondPosesTogetherOnTheClocksStepsAndAtOnceOn
     animator->SetTrigger("Hit");
     Step();
     EXPECT_FALSE(body->IsActiveSelf());
+}
+
+TEST_F(AnimatorTest, ADriftHoldStillsAFewPosesASecondButNotEveryFramesOrAChangeOfState) {
+    const auto every = Build(R"({ "components": { "Animator": { "controller": "Puppet" } },
+                                  "children": [{ "name": "Body", "position": [1, 5] }] })");
+    animator->SetFramesPerSecond(10);
+    animator->Play("Walk");
+    every->GetComponent<Animator>()->Play("Walk");
+    Step();
+    const auto y = [](const Ref<SceneObject>& object) { return object->LocalPosition().y; };
+    const auto hold = Build(R"({ "components": { "DriftHold": {} } })");
+    const float held = y(body), moving = y(every->Find("Body"));
+    Step(30);
+    EXPECT_EQ(y(body), held);
+    EXPECT_NE(y(every->Find("Body")), moving);
+    animator->SetTrigger("Hit");
+    Step();
+    EXPECT_FALSE(body->IsActiveSelf());
+    animator->Play("Walk");
+    hold->SetActive(false);
+    Step();
+    const float released = y(body);
+    Step(12);
+    EXPECT_NE(y(body), released);
 }
 
 TEST_F(AnimatorTest, ReportsEachFaultAndReadsTheRest) {

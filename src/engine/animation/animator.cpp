@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/drift_hold.h"
 #include "engine/animation/pose_writer.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/frame.h"
@@ -186,7 +187,8 @@ bool Animator::IsPoseDue() {
     if (_framesPerSecond <= 0) return true;
     const float now = _unscaledTime ? Time::UnscaledNow() : Time::Now();
     const auto step = static_cast<int64_t>(std::floor(now * _framesPerSecond - _posePhase));
-    const bool due = step != _poseStep || _entries != _posedEntries || _pose.empty() || _fadeLeft > 0;
+    const bool drifts = step != _poseStep && !DriftHold::IsHolding();
+    const bool due = drifts || _entries != _posedEntries || _pose.empty() || _fadeLeft > 0;
     _poseStep = step;
     _posedEntries = _entries;
     return due;

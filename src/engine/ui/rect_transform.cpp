@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
@@ -13,6 +15,7 @@ REGISTER_TYPE(RectTransform) {
     FIELD_AS("at", _at);
     FIELD_AS("size", _size);
     FIELD_AS("margin", _margin);
+    FIELD_AS("maxSize", _maxSize);
     FIELD_AS("fit", _fit);
     FIELD_AS("grow", _grow);
     FIELD_AS("ignoreLayout", _ignoreLayout);
@@ -156,7 +159,10 @@ bool RectTransform::Stretches(int axis) const {
 Rect RectTransform::RectWithin(const Rect& parent) const {
     const Anchors anchors = GetAnchors();
     Vec2 size = parent.Size() * (anchors.max - anchors.min) + OwnSizeDelta();
-    for (int axis : {0, 1}) size[axis] = _drivenSize[axis].value_or(size[axis]);
+    for (int axis : {0, 1}) {
+        size[axis] = _drivenSize[axis].value_or(size[axis]);
+        if (Stretches(axis) && _maxSize[axis] > 0) size[axis] = std::min(size[axis], _maxSize[axis]);
+    }
     Vec2 pivot = Pivot();
     if (IsMirrored()) pivot.x = 1 - pivot.x;
     const Vec2 corner = -size * pivot;

@@ -115,6 +115,8 @@ private:
     Vec2 _size{0, 0};  // As asked for, before any layout has had its say.
     Vec2 _at{0, 0};
     Insets _margin;
+    // A side that stretches grows no larger than this (0: as large as its parent), about its pivot.
+    Vec2 _maxSize{0, 0};
     Fit _fit = Fit::none;
     float _grow = 0;
     bool _ignoreLayout = false;

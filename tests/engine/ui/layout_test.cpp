@@ -27,6 +27,23 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsFromFourByThreeToUltrawide) {
     }
 }
 
+TEST_F(LayoutTest, AStretchedRectangleHeldToAMaximumStaysCentredAndCarriesItsChildren) {
+    Show(R"({ "name": "Body", "rect": { "margin": 12, "maxSize": [1400, 0] },
+              "children": [{ "name": "Pin", "rect": { "anchor": "top-left", "size": [100, 50] } }] })");
+    struct Case {
+        Vec2Int window;
+        Rect body, pin;
+    };
+    // Below the maximum it follows its margins; above it, the spare width goes to both sides alike.
+    for (const Case& c : {Case{{1280, 720}, {12, 12, 1256, 696}, {12, 658, 100, 50}},
+                          Case{{2560, 1080}, {230, 18, 2100, 1044}, {230, 987, 150, 75}}}) {
+        Screen::SetSize(c.window);
+        Step();
+        EXPECT_TRUE(IsAt("Body", c.body)) << c.window.x;
+        EXPECT_TRUE(IsAt("Body/Pin", c.pin)) << c.window.x;
+    }
+}
+
 TEST_F(LayoutTest, OffsetsMoveOneEdgeAndChildrenAtOnce) {
     Show(
         R"({ "name": "Safe", "rect": {}, "children": [{ "name": "Pin", "rect": { "anchor": "bottom-left", "size": [10, 10] } }] })");
