@@ -129,7 +129,7 @@ TEST_F(Cutscenes, ASecondHookDuringTheWaitStartsNothingMoreAndTheHoldIsReleased)
 TEST_F(Cutscenes, TheVelmarInTheFieldSaysItsOwnLines) {
     WriteAsset("templates/story_test/reply.json", R"({"children": [{"name": "Flowchart", "components": {"CutsceneFlowchart": {"blocks": {"Start": [
         {"type": "Say", "speaker": "Speakers/Mirek", "text": "story_radio_check_1"},
-        {"type": "VelmarSays", "speaker": "Speakers/Torvel", "text": "story_radio_check_2"},
+        {"type": "VelmarSays", "speaker": "Speakers/Torvel", "unless": "Speakers/Mirek", "text": "story_radio_check_2"},
         {"type": "Call", "call": "CutsceneFlowchart.RaiseCutsceneEnd"}]}}}}]})");
     WriteSection("radio", {{"After", "reply", "onEnemiesDefeated"}});
     StartSections({"radio"});
@@ -148,6 +148,28 @@ TEST_F(Cutscenes, TheVelmarInTheFieldSaysItsOwnLines) {
         Step(2);
     }
     EXPECT_EQ(name(), RosettaStone::GetText("CharacterVennickName"));
+}
+
+// Mirek on the ship is answered by the Velmar in the field, but never by Mirek: then the line's own speaker answers.
+TEST_F(Cutscenes, AVelmarNeverAnswersItselfOnTheRadio) {
+    WriteAsset("templates/story_test/radio.json", R"({"template": "story/cutscenes/radio_check"})");
+    WriteSection("radio", {{"After", "radio", "onEnemiesDefeated"}});
+    StartSections({"radio"});
+    Player().ChangeSheet(Resources::Load<CharacterSheet>("Characters/Mirek"));
+    for (const auto& enemy : std::vector(Level().AliveEnemies())) Kill(enemy->GetComponent<StatsController>());
+    const auto name = [] {
+        const auto label = FindObject("NamePlate/Name");
+        return DialoguePanel::Active() && label ? label->GetComponent<Label>()->Text() : std::string();
+    };
+    std::vector<std::string> names;
+    while (names.size() < 4 && RunUntil([&] { return !name().empty() && !DialoguePanel::Active()->IsTyping(); }, 5)) {
+        names.push_back(name());
+        VirtualInput::FingerDown(0, {100, 600});
+        VirtualInput::FingerUp(0);
+        Step(2);
+    }
+    const std::string mirek = RosettaStone::GetText("CharacterMirekName");
+    EXPECT_EQ(names, (std::vector<std::string>{mirek, RosettaStone::GetText("CharacterTorvelName"), mirek}));
 }
 
 // The portal's scene must survive other triggers of its section that are made after it.

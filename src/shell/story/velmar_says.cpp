@@ -7,7 +7,10 @@
 #include "engine/reflection/describe.h"
 #include "progress/characters/character_sheet.h"
 
-REGISTER_TYPE(VelmarSays) { BASE(Say); }
+REGISTER_TYPE(VelmarSays) {
+    BASE(Say);
+    FIELD_AS("unless", _unless);
+}
 
 Ref<Speaker> VelmarSays::SpeakerNow() const {
     const auto ai = AISystem::Instance();
@@ -16,5 +19,5 @@ Ref<Speaker> VelmarSays::SpeakerNow() const {
     const Ref<CharacterSheet> sheet = hub ? hub->GetCharacterSheet() : nullptr;
     if (!sheet) return GetSpeaker();
     const auto speaker = Resources::Load<Speaker>("Speakers/" + EnumName(sheet->Character()));
-    return speaker ? speaker : GetSpeaker();
+    return speaker && speaker != _unless ? speaker : GetSpeaker();
 }
