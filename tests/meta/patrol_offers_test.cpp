@@ -87,6 +87,36 @@ TEST_F(NarrowPatrolOffers, OffersMissingFromTheListOfANewRankVanishWithoutADraw)
     EXPECT_THAT(Offers(), testing::UnorderedElementsAre("A", "B", "D", "E"));
 }
 
+// Area 0 with one prefix of each kind and so few suffixes that a board of six draws its names again and again.
+class ScarceNames : public PatrolOffers, public testing::WithParamInterface<int> {
+protected:
+    ScarceNames() {
+        std::string area = Files::Read(Application::DataFolder() + "/assets/data/Areas/Planet.json");
+        for (const auto& [field, count] :
+             {std::pair{"_numPrefixesNormal", 1}, {"_numPrefixesHard", 1}, {"_numSuffixes", GetParam()}}) {
+            const std::string from = "\"" + std::string(field) + "\": ";
+            const size_t at = area.find(from) + from.size();
+            area.replace(at, area.find(',', at) - at, std::to_string(count));
+        }
+        WriteAsset("data/Areas/Planet.json", area);
+    }
+};
+
+// Four normal offers share the normal names, two hard ones the hard names; one repeats only when none is left.
+TEST_P(ScarceNames, TheOffersOfABoardRepeatANameOnlyWhenNoneIsLeft) {
+    const size_t suffixes = GetParam();
+    for (int day = 0; day < 20; ++day) {
+        Hub::RefreshPatrols();
+        std::set<std::string> normal, hard;
+        for (const PatrolInstanceData& offer : Hub::Patrols()->Patrols)
+            (offer.IsHard ? hard : normal).insert(offer.NameCode());
+        EXPECT_EQ(normal.size(), std::min<size_t>(4, suffixes));
+        EXPECT_EQ(hard.size(), std::min<size_t>(2, suffixes));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Suffixes, ScarceNames, testing::Values(1, 3, 4));
+
 TEST_F(PatrolOffers, ACardNamesItsOfferAndGrowsOrHidesRewardSlots) {
     const auto card = Build(R"({ "template": "menu/patrol_card" })")->GetComponent<PatrolButton>();
     Step();

@@ -37,6 +37,24 @@ bool IsStillWanted(const StaticLootElement& reward) {
     });
 }
 
+// Two offers of a board are not called alike while a name is free: a drawn name that the board already shows gives way
+// to the next free one, counting prefix by prefix and suffix by suffix, and stays where every name is taken. The draw
+// itself is left as it is, so a board without a repeat comes out as it always did.
+PatrolInstanceData FreeName(const PatrolInstanceData& drawn, int prefixes, int suffixes,
+                            const std::vector<PatrolInstanceData>& board) {
+    const auto taken = [&board](const PatrolInstanceData& offer) {
+        return std::ranges::any_of(
+            board, [&](const PatrolInstanceData& other) { return other.NameCode() == offer.NameCode(); });
+    };
+    const int names = prefixes * suffixes;
+    for (int step = 0, first = drawn.Prefix * suffixes + drawn.Suffix; step < names; ++step) {
+        const int name = (first + step) % names;
+        const PatrolInstanceData offer{drawn.Patrol, drawn.IsHard, name / suffixes, name % suffixes};
+        if (!taken(offer)) return offer;
+    }
+    return drawn;
+}
+
 }  // namespace
 
 std::string PatrolInstanceData::NameCode() const {
@@ -104,8 +122,10 @@ void PatrolInstanceList::RandomPatrol(int count, Pool& pool, bool hard, std::vec
     for (; count > 0 && !pool.empty(); --count) {
         const Ref<PatrolConfig> config = ListSearch::TakeRandomOf(pool);
         const AreaData& area = *CollectionsCache::AreaDataCollecton()->GetItem(config->Area());
-        const int prefix = Random::Range(0, hard ? area.NumPrefixesHard() : area.NumPrefixesNormal());
-        result.push_back({config, hard, prefix, Random::Range(0, area.NumSuffixes())});
+        const int prefixes = hard ? area.NumPrefixesHard() : area.NumPrefixesNormal();
+        const int prefix = Random::Range(0, prefixes);
+        result.push_back(FreeName({config, hard, prefix, Random::Range(0, area.NumSuffixes())}, prefixes,
+                                  area.NumSuffixes(), result));
     }
 }
 
