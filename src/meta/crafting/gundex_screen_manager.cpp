@@ -33,6 +33,12 @@ namespace {
 constexpr int WeaponTypeCount = static_cast<int>(EWeaponType::sidearm) + 1;
 
 PlayerSave& Save() { return GlobalStatsManager::GetPlayerSave(); }
+// The button of the first cell that shows, or none.
+Ref<Button> FirstShownButton(const auto& cells) {
+    const auto first = std::ranges::find_if(cells, [](const auto& cell) { return cell->Owner().IsActive(); });
+    return first == cells.end() ? nullptr : (*first)->GetButton();
+}
+
 }  // namespace
 
 REGISTER_TYPE(GundexScreenManager) {
@@ -163,8 +169,7 @@ void GundexScreenManager::UpdateGridElements() {
         cell->Owner().SetActive(weapon && weapon->Sheet() && weapon->Sheet()->WeaponType() == _currentWeaponType &&
                                 std::ranges::count(_validWeapons, weapon) > 0);
     }
-    const auto first = std::ranges::find_if(_gridElements, [](const auto& cell) { return cell->Owner().IsActive(); });
-    MarkFirstCell(first == _gridElements.end() ? nullptr : (*first)->GetButton());
+    MarkFirstCell(FirstShownButton(_gridElements));
 }
 
 // Keys and gamepads begin on the first card, the likeliest to be opened, and not on the way out.
@@ -193,9 +198,7 @@ void GundexScreenManager::UpdateQuorinGridElements() {
         _quorinGridElements[k]->Owner().SetActive(true);
         _quorinGridElements[k]->UpdateDisplayOnGundex(k < _validQuorins.size() ? _validQuorins[k] : nullptr);
     }
-    const auto first =
-        std::ranges::find_if(_quorinGridElements, [](const auto& cell) { return cell->Owner().IsActive(); });
-    MarkFirstCell(first == _quorinGridElements.end() ? nullptr : (*first)->GetButton());
+    MarkFirstCell(FirstShownButton(_quorinGridElements));
 }
 
 void GundexScreenManager::OnWeaponSelected(Ref<LoadoutSelectionElement> cell) {

@@ -33,7 +33,6 @@ public:
 
     void UpdateTabs(bool quorinTab);
     void UpdateGridElements();
-    void MarkFirstCell(Ref<Button> button) const;
     void UpdateQuorinGridElements();
     void UpdateNotifications();
     void UpdateQuorinNotifications();
@@ -49,6 +48,7 @@ public:
 private:
     void OnCreate() override;
     void ShowRandomPortrait();
+    void MarkFirstCell(Ref<Button> button) const;
 
     Ref<SceneObject> _gundexDisplayElementModel;
     Ref<SceneObject> _gundexQuorinDisplayElementModel;
