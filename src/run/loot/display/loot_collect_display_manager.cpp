@@ -92,7 +92,7 @@ bool LootCollectDisplayManager::IsCounter(Box box) const {
 }
 
 bool LootCollectDisplayManager::IsPooled(Box box) const {
-    return box != _bountyCollectDisplay && box != _velmarPtsCollectDisplay && box != _ammoCollectDisplay;
+    return !IsCounter(box) && box != _ammoCollectDisplay;
 }
 
 void LootCollectDisplayManager::ShowMessage(const std::string& key, int amount, Ref<Sprite> icon, Color color, Box box) {
