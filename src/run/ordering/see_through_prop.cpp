@@ -1,5 +1,6 @@
 #include "run/ordering/see_through_prop.h"
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/reflection/describe.h"
@@ -53,7 +54,6 @@ void SeeThroughProp::LateUpdate() {
     _isSeeThrough = _coversOthers || Covers(feet);
     const float wanted = _isSeeThrough ? Faded : 1;
     if (_alpha == wanted) return;
-    const float step = FadeSpeed * Time::Delta();
-    _alpha = wanted < _alpha ? std::max(wanted, _alpha - step) : std::min(wanted, _alpha + step);
+    _alpha = MoveTowards(_alpha, wanted, FadeSpeed * Time::Delta());
     _sprite->SetColor(_sprite->GetColor().WithAlpha(_alpha));
 }

@@ -291,14 +291,14 @@ void QuadStream::CountStillFrames(const Alignment& alignment) {
     _frame.stillFor.assign(now, 0);
     if (!alignment.comparable) return;
     const auto carry = [&](std::ptrdiff_t index, std::ptrdiff_t from) {
-        if (SameQuad(index, from)) _frame.stillFor[index] = std::min(_last.stillFor[from], StillFrames) + 1;
+        _frame.stillFor[index] = std::min(_last.stillFor[from], StillFrames) + 1;
     };
-    if (now == before) {
-        for (std::ptrdiff_t index = 0; index < now; ++index) carry(index, index);
-        return;
-    }
+    // The alignment already found the quads at the start and at the end the same: only those between are weighed.
     for (std::ptrdiff_t index = 0; index < alignment.head; ++index) carry(index, index);
     for (std::ptrdiff_t index = 0; index < alignment.tail; ++index) carry(now - 1 - index, before - 1 - index);
+    if (now != before) return;
+    for (auto index = alignment.head; index < now - alignment.tail; ++index)
+        if (SameQuad(index, index)) carry(index, index);
 }
 
 bool QuadStream::SplitBase() {

@@ -50,8 +50,7 @@ Ref<KeyFocus> KeyFocus::Around(const SceneObject& object) {
             if (const auto focus = child->GetComponent<KeyFocus>()) return focus;
         return {};
     };
-    if (const auto focus = keptIn(object)) return focus;
-    for (auto around = object.Parent(); around; around = around->Parent())
+    for (const SceneObject* around = &object; around; around = around->Parent().Get())
         if (const auto focus = keptIn(*around)) return focus;
     return {};
 }
